@@ -10,7 +10,8 @@ struct EmbeddedFile {
 };
 
 // The text of the named file in a table, or an empty view with found = false.
-inline std::string_view FindEmbedded(const EmbeddedFile* table, std::string_view name, bool* found = nullptr) {
+inline std::string_view FindEmbedded(const EmbeddedFile* table, std::string_view name,
+                                     bool* found = nullptr) {
     for (; table && table->name; ++table) {
         if (name == table->name) {
             if (found) *found = true;

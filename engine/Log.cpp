@@ -38,9 +38,15 @@ void Write(LogLevel level, std::string_view message) {
     std::lock_guard lock(g_mutex);
     g_sink->Write(level, message);
 }
-void Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 ILogSink* SetSink(ILogSink* sink) {
     std::lock_guard lock(g_mutex);
     ILogSink* previous = g_sink;
@@ -50,7 +56,9 @@ ILogSink* SetSink(ILogSink* sink) {
 } // namespace Log
 
 CaptureLog::CaptureLog() : _previous(Log::SetSink(this)) {}
-CaptureLog::~CaptureLog() { Log::SetSink(_previous); }
+CaptureLog::~CaptureLog() {
+    Log::SetSink(_previous);
+}
 
 void CaptureLog::Write(LogLevel level, std::string_view message) {
     _entries.push_back({level, std::string(message)});

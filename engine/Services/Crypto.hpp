@@ -11,7 +11,8 @@ class ICrypto {
 public:
     virtual ~ICrypto() = default;
     // key: 32 bytes, iv: 16 bytes. Returns the ciphertext (without the IV).
-    virtual std::string EncryptAes256Cbc(std::string_view key, std::string_view iv, std::string_view plain) = 0;
+    virtual std::string EncryptAes256Cbc(std::string_view key, std::string_view iv,
+                                         std::string_view plain) = 0;
     // nullopt on a wrong length or bad padding.
     virtual std::optional<std::string> DecryptAes256Cbc(std::string_view key, std::string_view iv,
                                                         std::string_view cipher) = 0;

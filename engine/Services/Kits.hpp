@@ -16,7 +16,8 @@ class ISocialSdk {
 public:
     virtual ~ISocialSdk() = default;
     virtual bool IsInitialized() = 0;
-    virtual void Init(std::function<void()> initCallback, std::function<void(bool isGameShown)> onVisibility) = 0;
+    virtual void Init(std::function<void()> initCallback,
+                      std::function<void(bool isGameShown)> onVisibility) = 0;
     virtual void ActivateApp() = 0;
 };
 

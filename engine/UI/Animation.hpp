@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.hpp"
+
+namespace Engine {
+
+// A clip calls a method of its object's components (by name) at a time of the clip.
+struct AnimationEvent {
+    float time = 0;
+    std::string method;
+};
+
+struct AnimationClip {
+    std::string name;
+    float length = 0; // seconds at speed 1
+    bool loop = false;
+    std::vector<AnimationEvent> events;
+};
+
+// Plays named clips. The host animates the node (a CSS animation named after the clip, lasting
+// its length); the engine keeps the clip's time so events and lengths are exact in game time.
+class Animation : public Component {
+public:
+    void AddClip(AnimationClip clip);
+    const AnimationClip* GetClip(std::string_view name) const;
+    // 0 (and an error in the log) when there is no such clip.
+    float GetClipLength(std::string_view name) const;
+    // Restarts the clip from its start, also when it is already playing.
+    bool Play(std::string_view name);
+    void Stop();
+    bool IsPlaying() const { return _playing >= 0; }
+    bool IsPlaying(std::string_view name) const;
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed);
+
+protected:
+    void OnAttached() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void EmitPlay();
+    std::vector<AnimationClip> _clips;
+    int _playing = -1;
+    float _clipTime = 0;
+    float _speed = 1;
+};
+
+} // namespace Engine
