@@ -1,0 +1,55 @@
+#include "tests/support/MemoryPreferences.hpp"
+
+#include <algorithm>
+
+namespace Testing {
+
+bool MemoryPreferences::Fails(Op op) {
+    _history.push_back(op);
+    const std::size_t n = _history.size();
+    bool fail = n == _failAt || (_failFrom != 0 && n >= _failFrom);
+    if (fail) ++_failures;
+    return fail;
+}
+
+std::size_t MemoryPreferences::Count(Op op) const {
+    return static_cast<std::size_t>(std::count(_history.begin(), _history.end(), op));
+}
+
+bool MemoryPreferences::HasKey(std::string_view key) {
+    if (Fails(Op::HasKey)) return false;
+    return _values.find(key) != _values.end();
+}
+
+std::optional<std::string> MemoryPreferences::Get(std::string_view key) {
+    if (Fails(Op::Get)) return std::nullopt;
+    auto it = _values.find(key);
+    if (it == _values.end()) return std::nullopt;
+    return it->second;
+}
+
+bool MemoryPreferences::Set(std::string_view key, std::string_view value) {
+    if (Fails(Op::Set)) return false;
+    _values.insert_or_assign(std::string(key), std::string(value));
+    return true;
+}
+
+bool MemoryPreferences::Delete(std::string_view key) {
+    if (Fails(Op::Delete)) return false;
+    auto it = _values.find(key);
+    if (it != _values.end()) _values.erase(it);
+    return true;
+}
+
+bool MemoryPreferences::Persist() {
+    if (Fails(Op::Persist)) return false;
+    _durable = _values;
+    return true;
+}
+
+void MemoryPreferences::Put(std::string_view key, std::string_view value) {
+    _values.insert_or_assign(std::string(key), std::string(value));
+    _durable.insert_or_assign(std::string(key), std::string(value));
+}
+
+} // namespace Testing

@@ -1,0 +1,59 @@
+#pragma once
+#include "engine/Services/Preferences.hpp"
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+// The preferences store of tests: values in memory, a separate copy of what the last Persist made
+// durable (what a crash would leave), and failures injected at a chosen operation.
+class MemoryPreferences : public Engine::IPreferences {
+public:
+    enum class Op { HasKey, Get, Set, Delete, Persist };
+    using Values = std::map<std::string, std::string, std::less<>>;
+
+    bool HasKey(std::string_view key) override;
+    std::optional<std::string> Get(std::string_view key) override;
+    bool Set(std::string_view key, std::string_view value) override;
+    bool Delete(std::string_view key) override;
+    bool Persist() override;
+
+    // Operation number n (1-based, counted over every call since construction or ResetCounts) fails.
+    // A failed read reports absence, a failed write changes nothing, a failed Persist keeps the
+    // durable copy as it was.
+    void FailAt(std::size_t n) { _failAt = n; }
+    // Every operation from number n on fails, like a full or vanished disk. 0 turns it off.
+    void FailFrom(std::size_t n) { _failFrom = n; }
+    void ClearFaults() { _failAt = _failFrom = 0; }
+    void ResetCounts() {
+        _history.clear();
+        _failures = 0;
+    }
+
+    // Every operation called so far, in order, and how many of them failed.
+    const std::vector<Op>& History() const { return _history; }
+    std::size_t Count(Op op) const;
+    std::size_t Failures() const { return _failures; }
+
+    // Direct access that counts as no operation: set up a stored state or inspect it.
+    void Put(std::string_view key, std::string_view value);
+    const Values& Current() const { return _values; }
+    const Values& Durable() const { return _durable; }
+    // The process dies: what was not persisted is gone.
+    void Crash() { _values = _durable; }
+
+private:
+    bool Fails(Op op);
+
+    Values _values;
+    Values _durable;
+    std::vector<Op> _history;
+    std::size_t _failAt = 0;
+    std::size_t _failFrom = 0;
+    std::size_t _failures = 0;
+};
+
+} // namespace Testing
