@@ -10,7 +10,8 @@ if(THORNVALE_WERROR)
   target_compile_options(thornvale_options INTERFACE -Werror)
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  target_compile_options(thornvale_options INTERFACE -fcoroutines)
+  # -Wrestrict misfires on std::string concatenation at -O2 and above in GCC 12 (GCC bug 105329).
+  target_compile_options(thornvale_options INTERFACE -fcoroutines -Wno-restrict)
 endif()
 if(THORNVALE_SANITIZE)
   # GCC's "undefined" leaves out float-cast-overflow, which catches out-of-range float-to-int casts.

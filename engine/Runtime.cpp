@@ -615,6 +615,9 @@ void Runtime::RunRoutines() {
         if (due) Resume(r);
     }
     // Keep order; reuse finished records.
+    bool anyDone = false;
+    for (const auto& r : _routines) anyDone |= r->done;
+    if (!anyDone) return;
     std::size_t w = 0;
     for (std::size_t i = 0; i < _routines.size(); ++i) {
         if (_routines[i]->done)
