@@ -1,5 +1,7 @@
 #include "game/player/Point.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -79,13 +81,18 @@ bool Point::IsTenths(PointType point) {
 std::string Point::GetPointValueString(PointType point, std::int32_t value) {
     const int p = static_cast<int>(point);
     if (p < 1 || p > 40 || !IsTenths(point)) return std::to_string(value);
-    // The division is done in single precision, then printed in the shortest form that reads back
-    // as the same float.
+    // The division is done in single precision, then printed with the fewest digits that read back
+    // as the same float, without an exponent ("10", not "1e+01").
     const float shown = static_cast<float>(value) / 10.0f;
-    char buffer[32];
-    for (int precision = 1; precision <= 9; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(shown));
+    char buffer[48];
+    int digits = 1;
+    for (; digits < 9; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, static_cast<double>(shown));
         if (std::strtof(buffer, nullptr) == shown) break;
     }
+    const double magnitude = std::fabs(static_cast<double>(shown));
+    const int integerDigits = magnitude > 0 ? 1 + static_cast<int>(std::floor(std::log10(magnitude))) : 1;
+    const int decimals = std::max(0, digits - integerDigits);
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(shown));
     return buffer;
 }

@@ -1,0 +1,549 @@
+#include "game/player/Player.hpp"
+
+#include "engine/Log.hpp"
+#include "engine/Runtime.hpp"
+#include "game/player/Point.hpp"
+#include "game/player/SaveCodec.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t Int32Min = std::numeric_limits<std::int32_t>::min();
+
+std::int32_t Clamp32(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp(v, Int32Min, Int32Max));
+}
+
+int Index(CurrencyType type) {
+    return static_cast<int>(type);
+}
+
+} // namespace
+
+// --- record and save ---------------------------------------------------------------------------
+
+void Player::OnAwake() {
+    Load();
+}
+
+void Player::Load() {
+    Engine::Services& services = GetRuntime().GetServices();
+    _isNew = false;
+    _loadReport.clear();
+    std::optional<PlayerData> loaded;
+    if (!services.preferences || !services.crypto || !services.device) {
+        Engine::Log::Error(
+            "Player: the host gave no preferences store, cipher or device; the game is not saved");
+    } else if (auto stored = services.preferences->Get(GameKey)) {
+        auto decoded = SaveCodec::Decode(*stored, *services.crypto, services.device->UniqueIdentifier());
+        if (decoded.data) {
+            loaded = std::move(decoded.data);
+            _loadReport = std::move(decoded.repairs);
+        } else {
+            _loadReport.push_back(decoded.error);
+            Engine::Log::Warning("Player: the save cannot be read (" + decoded.error +
+                                 "); a new game starts and the old save is kept under a backup key");
+            _unreadableSave = std::move(*stored);
+            KeepUnreadableSave();
+        }
+    } else {
+        // Nothing could be read: absent, or the store failed to read it. Which one is settled
+        // before the first write, so that a save that is there is never written over unseen.
+        _storedUnknown = true;
+    }
+    if (!loaded) {
+        loaded.emplace();
+        _isNew = true;
+    }
+    Data = std::move(*loaded);
+    RebuildLiveState();
+    if (_isNew) Save(false);
+}
+
+void Player::ReplaceData(PlayerData data) {
+    Data = std::move(data);
+    RebuildLiveState();
+}
+
+void Player::RebuildLiveState() {
+    // Amounts the record does not hold (a short list) are zero until the next synchronisation
+    // rebuilds the list.
+    for (std::size_t i = 0; i < Currencies.size(); ++i)
+        Currencies[i] = i < Data.Currencies.size() ? Data.Currencies[i].Value : BigNumber::zero;
+    if (Data.Points.size() != static_cast<std::size_t>(PlayerData::PointCount)) {
+        auto points = PlayerData::GetNewPointDataTable();
+        std::copy_n(Data.Points.begin(), std::min(Data.Points.size(), points.size()), points.begin());
+        Data.Points = std::move(points);
+    }
+    ArmyTotalCount = BigNumber::zero;
+    ArmyStats = {};
+    Flags.clear();
+    for (const auto& f : Data.Flags)
+        if (f.bigValue > BigNumber::zero) Flags.insert_or_assign(f.flagName, f.bigValue);
+    for (auto& a : Data.Affects)
+        a.handle = 0;
+    AssignHandles();
+}
+
+void Player::Synchronise() {
+    if (Data.Currencies.size() != Currencies.size()) Data.Currencies.resize(Currencies.size());
+    for (std::size_t i = 0; i < Currencies.size(); ++i)
+        Data.Currencies[i].Value = Currencies[i];
+    // Rebuilt on every call, also when the map is empty, so a removed last flag stays removed.
+    Data.Flags.resize(Flags.size());
+    std::size_t i = 0;
+    for (const auto& [name, value] : Flags) {
+        Data.Flags[i].flagName.assign(name);
+        Data.Flags[i].bigValue = value;
+        ++i;
+    }
+}
+
+bool Player::Save(bool saveToFile) {
+    Synchronise();
+    if (!saveToFile) return true;
+    _saveTimer = 0;
+    Engine::Services& services = GetRuntime().GetServices();
+    if (!services.preferences || !services.crypto || !services.device) {
+        Engine::Log::Error("Player: nowhere to write the save");
+        return false;
+    }
+    if (!KeepUnreadableSave()) {
+        Engine::Log::Error(
+            "Player: the save is not written: the unreadable save it would replace could not be kept");
+        return false;
+    }
+    const std::string text = SaveCodec::Encode(Data, *services.crypto, services.device->UniqueIdentifier());
+    if (!services.preferences->Set(GameKey, text)) {
+        Engine::Log::Error("Player: writing the save failed; the previous save is kept");
+        return false;
+    }
+    // Whatever was stored before is replaced now.
+    _storedUnknown = false;
+    if (!services.preferences->Persist()) {
+        Engine::Log::Error("Player: the save was written but the store could not make it durable");
+        return false;
+    }
+    return true;
+}
+
+bool Player::KeepUnreadableSave() {
+    auto& prefs = *GetRuntime().GetServices().preferences;
+    if (_storedUnknown && !_unreadableSave) {
+        if (auto text = prefs.Get(GameKey)) {
+            // There after all (the store failed to read it at load): kept like an unreadable save.
+            _unreadableSave = std::move(*text);
+            _storedUnknown = false;
+        } else if (prefs.HasKey(GameKey)) {
+            return false;
+        }
+    }
+    if (!_unreadableSave) return true;
+    if (!StoreBackup(*_unreadableSave)) return false;
+    _unreadableSave.reset();
+    return true;
+}
+
+bool Player::StoreBackup(const std::string& text) {
+    auto& prefs = *GetRuntime().GetServices().preferences;
+    for (int slot = 1; slot <= ::GameKey::BackupSlots; ++slot) {
+        const std::string key = ::GameKey::Backup(slot);
+        auto existing = prefs.Get(key);
+        // The same text kept by an earlier start that never got to write.
+        if (existing && *existing == text) return prefs.Persist();
+        // An earlier backup is never written over.
+        if (existing || prefs.HasKey(key)) continue;
+        if (!prefs.Set(key, text) || !prefs.Persist()) {
+            Engine::Log::Error("Player: the unreadable save could not be stored under " + key);
+            return false;
+        }
+        Engine::Log::Warning("Player: the unreadable save is kept under " + key);
+        return true;
+    }
+    Engine::Log::Error("Player: every backup key holds an earlier unreadable save; this one is not kept");
+    return true;
+}
+
+void Player::Update() {
+    _updateTickTimer += GetRuntime().DeltaTime();
+    if (_updateTickTimer >= _updateTickDelay) {
+        // The excess is dropped: a tick is at least one second of play.
+        _updateTickTimer = 0;
+        _saveTimer += 1;
+        CountDownAffects();
+    }
+    if (_saveTimer >= _saveDelay) {
+        _saveTimer = 0;
+        Save(true);
+    }
+}
+
+// --- currencies ----------------------------------------------------------------------------------
+
+const BigNumber& Player::GetCurrencyValue(CurrencyType currencyType) const {
+    const int i = Index(currencyType);
+    if (i < 0 || i >= PlayerData::CurrencyCount) {
+        Engine::Log::Error("Player: no currency " + std::to_string(i));
+        return BigNumber::zero;
+    }
+    return Currencies[static_cast<std::size_t>(i)];
+}
+
+bool Player::HasEnoughCurrency(const BigNumber& bigNumberToCheck, CurrencyType currencyType) const {
+    return GetCurrencyValue(currencyType) >= bigNumberToCheck;
+}
+
+void Player::SetCurrency(const BigNumber& newValue, CurrencyType currencyType) {
+    const int i = Index(currencyType);
+    if (i < 0 || i >= PlayerData::CurrencyCount) {
+        Engine::Log::Error("Player: no currency " + std::to_string(i));
+        return;
+    }
+    Currencies[static_cast<std::size_t>(i)] = newValue;
+    Save(false);
+}
+
+void Player::AddCurrency(const BigNumber& bigNumberToAdd, CurrencyType currencyType) {
+    SetCurrency(GetCurrencyValue(currencyType) + bigNumberToAdd, currencyType);
+}
+
+bool Player::RemoveCurrency(const BigNumber& bigNumberToRemove, CurrencyType currencyType) {
+    const int i = Index(currencyType);
+    if (i < 0 || i >= PlayerData::CurrencyCount || !HasEnoughCurrency(bigNumberToRemove, currencyType))
+        return false;
+    SetCurrency(GetCurrencyValue(currencyType) - bigNumberToRemove, currencyType);
+    return true;
+}
+
+std::string Player::CurrencyToString(CurrencyType currencyType) const {
+    return GetCurrencyValue(currencyType).ToString();
+}
+
+// --- levels --------------------------------------------------------------------------------------
+
+const BigNumber* Player::Level(const std::vector<UpgradesWrapper>& lists, FactionType type, int id,
+                               const char* what) const {
+    const int f = static_cast<int>(type);
+    if (f >= 0 && static_cast<std::size_t>(f) < lists.size() && id >= 0 &&
+        static_cast<std::size_t>(id) < lists[static_cast<std::size_t>(f)].data.size())
+        return &lists[static_cast<std::size_t>(f)].data[static_cast<std::size_t>(id)].data;
+    Engine::Log::Error(std::string("Player: no ") + what + " " + std::to_string(id) + " for faction " +
+                       std::to_string(f));
+    return nullptr;
+}
+
+BigNumber* Player::Level(std::vector<UpgradesWrapper>& lists, FactionType type, int id, const char* what) {
+    return const_cast<BigNumber*>(std::as_const(*this).Level(lists, type, id, what));
+}
+
+BigNumber Player::GetUpgradeLevel(FactionType type, int upgradeId) const {
+    const BigNumber* level = Level(Data.Upgrades, type, upgradeId, "upgrade");
+    return level ? *level : BigNumber::zero;
+}
+
+void Player::AdvanceUpgrade(FactionType type, int upgradeId, const BigNumber& value) {
+    if (BigNumber* level = Level(Data.Upgrades, type, upgradeId, "upgrade")) {
+        *level = *level + value;
+        Save(false);
+    }
+}
+
+void Player::ObtainUpgrade(int upgradeId, FactionType type) {
+    if (BigNumber* level = Level(Data.Upgrades, type, upgradeId, "upgrade")) {
+        *level = BigNumber::one;
+        Save(false);
+    }
+}
+
+bool Player::IsUpgradeObtained(int upgradeId, FactionType type, bool isTalent) const {
+    if (isTalent) return IsFactionUpgradeObtained(upgradeId, type);
+    if (type != FactionType::None && type != Data.Faction) return false;
+    return GetUpgradeLevel(type, upgradeId) >= BigNumber::one;
+}
+
+BigNumber Player::GetFactionUpgradeLevel(FactionType type, int upgradeId) const {
+    const BigNumber* level = Level(Data.FactionUpgrades, type, upgradeId, "faction upgrade");
+    return level ? *level : BigNumber::zero;
+}
+
+bool Player::IsFactionUpgradeObtained(int upgradeId, FactionType type) const {
+    return GetFactionUpgradeLevel(type, upgradeId) >= BigNumber::one;
+}
+
+void Player::ObtainFactionUpgrade(int upgradeId, FactionType type) {
+    if (BigNumber* level = Level(Data.FactionUpgrades, type, upgradeId, "faction upgrade")) {
+        *level = BigNumber::one;
+        Save(false);
+    }
+}
+
+BigNumber Player::GetUnitLevel(FactionType type, int unitId) const {
+    const BigNumber* level = Level(Data.Units, type, unitId, "unit");
+    return level ? *level : BigNumber::zero;
+}
+
+void Player::AdvanceUnit(FactionType type, int unitId, const BigNumber& value) {
+    if (BigNumber* level = Level(Data.Units, type, unitId, "unit")) {
+        *level = *level + value;
+        Save(false);
+    }
+}
+
+BigNumber Player::GetSkillLevel(FactionType type, int skillId) const {
+    const BigNumber* level = Level(Data.Skills, type, skillId, "skill");
+    return level ? *level : BigNumber::zero;
+}
+
+void Player::AdvanceSkill(FactionType type, int skillId, const BigNumber& value) {
+    if (BigNumber* level = Level(Data.Skills, type, skillId, "skill")) {
+        *level = *level + value;
+        Save(false);
+    }
+}
+
+// --- boosts, flags, achievements, expedition, faction, time ----------------------------------------
+
+bool Player::IsShopBoostObtained(int id) const {
+    if (id < 0 || id >= PlayerData::ShopBoostCount) {
+        Engine::Log::Error("Player: no shop boost " + std::to_string(id));
+        return false;
+    }
+    return Data.ShopBoosts[static_cast<std::size_t>(id)];
+}
+
+void Player::ObtainShopBoost(int id) {
+    if (id < 0 || id >= PlayerData::ShopBoostCount) {
+        Engine::Log::Error("Player: no shop boost " + std::to_string(id));
+        return;
+    }
+    Data.ShopBoosts[static_cast<std::size_t>(id)] = true;
+    Save(false);
+}
+
+const BigNumber& Player::GetFlag(std::string_view flagName) const {
+    auto it = Flags.find(flagName);
+    return it == Flags.end() ? BigNumber::zero : it->second;
+}
+
+void Player::SetFlag(std::string_view flagName, const BigNumber& value, bool save) {
+    auto it = Flags.find(flagName);
+    if (it != Flags.end()) {
+        if (value <= BigNumber::zero)
+            Flags.erase(it);
+        else
+            it->second = value;
+    } else if (value > BigNumber::zero) {
+        Flags.emplace(std::string(flagName), value);
+    }
+    if (save) Save(false);
+}
+
+namespace {
+bool AchievementIdFits(int achievementId) {
+    if (achievementId >= 0 && achievementId < PlayerData::AchievementCount) return true;
+    Engine::Log::Error("Wrong Achievement ID.. Must be less than " +
+                       std::to_string(PlayerData::AchievementCount));
+    return false;
+}
+} // namespace
+
+std::optional<std::int16_t> Player::GetAchievementProgress(int achievementId) const {
+    if (!AchievementIdFits(achievementId) ||
+        static_cast<std::size_t>(achievementId) >= Data.Achievements.size())
+        return std::nullopt;
+    return Data.Achievements[static_cast<std::size_t>(achievementId)].progress;
+}
+
+bool Player::SetAchievementProgress(int achievementId, std::int16_t progress) {
+    if (!AchievementIdFits(achievementId) ||
+        static_cast<std::size_t>(achievementId) >= Data.Achievements.size())
+        return false;
+    Data.Achievements[static_cast<std::size_t>(achievementId)].progress = progress;
+    Save(false);
+    return true;
+}
+
+void Player::SetExpedition(int difficulty) {
+    Data.Expedition.difficulty = difficulty;
+    Data.Expedition.isActive = true;
+    Save(false);
+}
+
+void Player::ClearExpedition() {
+    Data.Expedition.difficulty = 0;
+    Data.Expedition.isActive = false;
+    Save(false);
+}
+
+void Player::ChooseFaction(FactionType faction) {
+    if (faction < FactionType::Human || faction > FactionType::Orc) return;
+    Data.Faction = faction;
+    Save(true);
+}
+
+std::int32_t Player::GetCurrentTime() const {
+    Engine::IDevice* device = GetRuntime().GetServices().device;
+    return device ? Clamp32(device->UnixTime()) : 0;
+}
+
+void Player::SaveLastPlayedTime() {
+    Data.LastPlayedTime = GetCurrentTime();
+    Save(false);
+}
+
+// --- points --------------------------------------------------------------------------------------
+
+std::int32_t* Player::PointSlot(PointType pointType) {
+    const int p = static_cast<int>(pointType);
+    if (!Point::IsValid(p) || static_cast<std::size_t>(p) >= Data.Points.size()) {
+        Engine::Log::Error("Player: no point " + std::to_string(p));
+        return nullptr;
+    }
+    return &Data.Points[static_cast<std::size_t>(p)];
+}
+
+std::int32_t Player::GetExactPointValue(PointType pointType) const {
+    const int p = static_cast<int>(pointType);
+    if (!Point::IsValid(p) || static_cast<std::size_t>(p) >= Data.Points.size()) return 0;
+    const std::int32_t v = Data.Points[static_cast<std::size_t>(p)];
+    return v < 1 ? 0 : v;
+}
+
+std::int32_t Player::GetPoint(PointType pointType) const {
+    const PointType soul = Point::GetSoulPart(pointType);
+    const std::int64_t exact = GetExactPointValue(pointType);
+    return Clamp32(soul == PointType::None ? exact : exact + GetExactPointValue(soul));
+}
+
+bool Player::SetPoint(PointType pointType, std::int64_t value) {
+    std::int32_t* slot = PointSlot(pointType);
+    if (!slot) return false;
+    *slot = Clamp32(std::max<std::int64_t>(value, 0));
+    Save(false);
+    if (pointType == PointType::MaxMana || pointType == PointType::SoulMana) {
+        // For SoulMana this is its own value, not the whole maximum.
+        const std::int32_t limit = GetPoint(pointType);
+        if (Data.Points[static_cast<std::size_t>(PointType::Mana)] > limit) SetPoint(PointType::Mana, limit);
+    }
+    if ((pointType == PointType::AutoTapPerSecond || pointType == PointType::SoulAutoTapPerSecond) &&
+        hooks.setAutoTapper)
+        hooks.setAutoTapper();
+    return true;
+}
+
+bool Player::AddPoint(PointType pointType, std::int64_t value) {
+    return SetPoint(pointType, std::int64_t{GetExactPointValue(pointType)} + value);
+}
+
+// --- affects -------------------------------------------------------------------------------------
+
+void Player::AssignHandles() {
+    for (auto& a : Data.Affects)
+        if (a.handle == 0) a.handle = ++_nextAffectHandle;
+}
+
+Affect* Player::FindAffect(AffectType type) {
+    for (auto& a : Data.Affects)
+        if (a.type == type) return &a;
+    return nullptr;
+}
+
+Affect* Player::FindAffect(std::uint64_t handle) {
+    if (handle == 0) return nullptr;
+    for (auto& a : Data.Affects)
+        if (a.handle == handle) return &a;
+    return nullptr;
+}
+
+void Player::AddAffect(AffectType affectType, std::int64_t duration, PointType point, std::int64_t value,
+                       bool workOffline, bool bonusOverride) {
+    AssignHandles();
+    if (Affect* running = FindAffect(affectType)) {
+        running->duration = Clamp32(std::int64_t{running->duration} + duration);
+        running->workOffline = workOffline;
+        const std::uint64_t handle = running->handle;
+        const std::int64_t previous = running->value;
+        // The bonus stays on the point the affect carries, so that ending it takes back exactly
+        // what was added; an affect that carried none takes the given point.
+        PointType target = running->point;
+        if (target == PointType::None) {
+            target = point;
+        } else if (point != PointType::None && point != target) {
+            Engine::Log::Warning(
+                "Player: an affect keeps its own point; the bonus for another point goes to it");
+        }
+        if (point != PointType::None) {
+            const std::int64_t exact = GetExactPointValue(target);
+            SetPoint(target, bonusOverride ? exact + value - previous : exact + value);
+        }
+        // SetPoint may have run other code that changed the list: find the affect again.
+        if (Affect* again = FindAffect(handle)) {
+            if (point != PointType::None) again->point = target;
+            again->value = Clamp32(bonusOverride ? value : previous + value);
+        }
+    } else {
+        Affect added;
+        added.type = affectType;
+        added.point = point;
+        added.value = Clamp32(value);
+        added.duration = Clamp32(duration);
+        added.workOffline = workOffline;
+        added.handle = ++_nextAffectHandle;
+        Data.Affects.push_back(added);
+        if (point != PointType::None) SetPoint(point, std::int64_t{GetExactPointValue(point)} + added.value);
+    }
+    Save(false);
+}
+
+bool Player::IsAffectActive(AffectType affectType) const {
+    return std::any_of(Data.Affects.begin(), Data.Affects.end(),
+                       [&](const Affect& a) { return a.type == affectType; });
+}
+
+Affect Player::GetAffectData(AffectType affectType) const {
+    for (const auto& a : Data.Affects)
+        if (a.type == affectType) return a;
+    return Affect{};
+}
+
+bool Player::RemoveAffect(const Affect& affect) {
+    Affect* running = FindAffect(affect.handle);
+    if (!running) return false;
+    // What is given back is what the running affect holds now, not what an older copy says.
+    const Affect ending = *running;
+    Data.Affects.erase(Data.Affects.begin() + (running - Data.Affects.data()));
+    if (ending.point != PointType::None) {
+        SetPoint(ending.point, std::int64_t{GetExactPointValue(ending.point)} - ending.value);
+        if (Point::IsBuildingEfficiencyIncreasePoint(ending.point) && hooks.refreshTotalEfficiency)
+            hooks.refreshTotalEfficiency();
+    } else {
+        Save(false);
+    }
+    return true;
+}
+
+bool Player::RemoveAffect(AffectType affectType) {
+    AssignHandles();
+    Affect* running = FindAffect(affectType);
+    return running && RemoveAffect(*running);
+}
+
+void Player::CountDownAffects() {
+    AssignHandles();
+    const bool rapidity = IsAffectActive(AffectType::ExpeditionSkillRapidity);
+    std::vector<std::uint64_t> ended;
+    for (auto& a : Data.Affects) {
+        a.duration = Clamp32(std::int64_t{a.duration} - 1);
+        if (a.type == AffectType::Expedition && rapidity) a.duration = 0;
+        if (a.duration <= 0) ended.push_back(a.handle);
+    }
+    // By handle: code run while one affect ends may already have removed another.
+    for (std::uint64_t handle : ended) {
+        Affect named;
+        named.handle = handle;
+        RemoveAffect(named);
+    }
+}
