@@ -95,7 +95,7 @@ protected:
 TEST_P(FilePreferencesStep, FailureIsReportedAndLeavesOldOrNew) {
     const auto [op, newInPlace] = GetParam();
     bool failing = true;
-    FilePreferences prefs(_file, [&](FileOp step) { return !(failing && step == op); });
+    FilePreferences prefs(_file, [&failing, op = op](FileOp step) { return !(failing && step == op); });
     const bool stored = prefs.Set("save", "new value");
     EXPECT_EQ(stored, newInPlace);
     EXPECT_EQ(prefs.Get("save"), newInPlace ? "new value" : "old value");
@@ -115,7 +115,7 @@ TEST_P(FilePreferencesStep, KilledThereLeavesOldOrNew) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        FilePreferences prefs(_file, [&](FileOp step) {
+        FilePreferences prefs(_file, [op = op](FileOp step) {
             if (step == op) ::raise(SIGKILL);
             return true;
         });
