@@ -3,8 +3,11 @@
 #include "engine/Log.hpp"
 #include "game/numbers/MoneyParser.hpp"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -18,6 +21,21 @@ inline int16_t Clamp16(int v) {
 
 inline size_t At(int i) {
     return static_cast<size_t>(i);
+}
+
+// g / 1000 in single precision for every group value 0..999, so that the products and quotients
+// of numbers in normal form need no division there. Compilers fold float division exactly as the
+// processor does it (correctly rounded), and a test compares the table with the division.
+constexpr auto kThousandths = [] {
+    std::array<float, 1000> t{};
+    for (int g = 0; g < 1000; ++g)
+        t[static_cast<size_t>(g)] = static_cast<float>(g) / 1000.0f;
+    return t;
+}();
+
+inline float Thousandths(int16_t g) {
+    return static_cast<uint16_t>(g) < 1000 ? kThousandths[static_cast<uint16_t>(g)]
+                                           : static_cast<float>(g) / 1000.0f;
 }
 
 // Every group in 0..999 except the top one, which may hold any non-negative amount.
@@ -41,33 +59,10 @@ void BigNumber::Saturate() {
     _data[At(kTop)] = INT16_MAX;
 }
 
-BigNumber::BigNumber(float value, BigNumberPostfix startPostfix) : _data{} {
-    // !(value > 0) is also true for NaN.
-    if (!(value > 0.0f) || std::isinf(value)) return;
-    int p = static_cast<int>(startPostfix);
-    // A postfix outside the table: count the value in a group that exists. Past the top, the value
-    // grows by 1000 per step, so anything that does not fit the top group saturates.
-    while (p > kTop) {
-        if (value >= 32768.0f) {
-            Saturate();
-            return;
-        }
-        value *= 1000.0f;
-        --p;
-    }
-    while (p < 0) {
-        value /= 1000.0f;
-        ++p;
-    }
-    // A value whose thousands do not fit a 16-bit group is counted from a higher group instead (in
-    // normal form), so no group ever wraps. Values up to that size keep the thousands in one group.
-    if (p < kTop && std::floor(value / 1000.0f) > 32767.0f) {
-        do {
-            value /= 1000.0f;
-            ++p;
-        } while (p < kTop && value >= 1000000.0f);
-    }
-
+// The float constructor's steps for a positive finite value, p in 0..12 and, below the top group,
+// value under 32,768,000. Every value converted to an integer is then positive and below 2^31, so
+// truncating is the floor.
+inline void BigNumber::Place(float value, int p) {
     int high = 0;
     int low = 0;
     if (value >= 1000.0f && p == kTop) {
@@ -77,19 +72,57 @@ BigNumber::BigNumber(float value, BigNumberPostfix startPostfix) : _data{} {
             Saturate();
             return;
         }
-        high = static_cast<int>(std::floor(value));
+        high = static_cast<int>(value);
         low = static_cast<int>((value - static_cast<float>(high)) * 1000.0f);
     } else if (value >= 1000.0f) {
-        high = static_cast<int>(std::floor(value / 1000.0f));
+        // high = floor(value / 1000 in float) and low = value - high * 1000 (the product formed in
+        // integers, the subtraction in float), computed from the whole part in integers: the same
+        // numbers. From 1000 up to 32,768,000 the float quotient never rounds up onto an integer
+        // (the float below a multiple of 1000 is more than half a quotient step away), and the
+        // subtraction is exact (the operands are within a factor of two).
+        const int whole = static_cast<int>(value);
+        high = whole / 1000;
         ++p;
-        // The product is formed in integers, then subtracted in float.
-        low = static_cast<int>(value - static_cast<float>(static_cast<int16_t>(high) * 1000));
+        low = whole % 1000;
     } else {
-        high = static_cast<int>(std::floor(value));
+        high = static_cast<int>(value);
         low = static_cast<int>((value - static_cast<float>(high)) * 1000.0f);
     }
     _data[At(p)] = static_cast<int16_t>(high);
     if (low >= 1 && p >= 1) _data[At(p - 1)] = static_cast<int16_t>(low);
+}
+
+BigNumber::BigNumber(float value, BigNumberPostfix startPostfix) : _data{} {
+    // !(value > 0) is also true for NaN.
+    if (!(value > 0.0f) || !(value < INFINITY)) return;
+    int p = static_cast<int>(startPostfix);
+    if (p < 0 || p > kTop || value >= 32768000.0f) [[unlikely]] {
+        // A postfix outside the table: count the value in a group that exists. Past the top the
+        // value grows by 1000 per step, so anything that does not fit the top group saturates.
+        while (p > kTop) {
+            if (value >= 32768.0f) {
+                Saturate();
+                return;
+            }
+            value *= 1000.0f;
+            --p;
+        }
+        while (p < 0) {
+            value /= 1000.0f;
+            ++p;
+        }
+        // Thousands that do not fit a 16-bit group (the float quotient reaches 32768 exactly from
+        // 32,768,000 up) are counted from a higher group instead, in normal form, so no group
+        // ever wraps. Values below that keep their thousands in one group.
+        if (p < kTop && value >= 32768000.0f) {
+            do {
+                value /= 1000.0f;
+                ++p;
+            } while (p < kTop && value >= 1000000.0f);
+        }
+    }
+
+    Place(value, p);
 }
 
 BigNumber BigNumber::From(int64_t value) {
@@ -189,9 +222,77 @@ int32_t BigNumber::GetInt(const BigNumber& value) {
     return static_cast<int32_t>(sum);
 }
 
+namespace {
+
+// Groups 0-11 as three words of four 16-bit lanes, so sums and differences are formed four groups
+// at a time. No lane ever overflows into its neighbour: every lane value below stays in 0..65535.
+constexpr uint64_t kOnes = 0x0001000100010001ull;
+constexpr uint64_t kHigh = 0x8000800080008000ull;
+constexpr uint64_t kLow15 = 0x7FFF7FFF7FFF7FFFull;
+// Bits 1-15 of every lane.
+constexpr uint64_t kGaps = kOnes * 0xFFFEull;
+
+// Groups 4k to 4k + 3 as one word.
+uint64_t Word(const BigNumber::Table& t, size_t k) {
+    uint64_t w;
+    std::memcpy(&w, t.data() + 4 * k, sizeof w);
+    return w;
+}
+
+void SetWord(BigNumber::Table& t, size_t k, uint64_t w) {
+    std::memcpy(t.data() + 4 * k, &w, sizeof w);
+}
+
+// 1 in each lane (0..33767) that is at least 1000, else 0.
+constexpr uint64_t AtLeast1000(uint64_t w) {
+    return ((w + kOnes * (0x8000 - 1000)) & kHigh) >> 15;
+}
+
+// 1 in each lane equal to v, else 0.
+constexpr uint64_t EqualTo(uint64_t w, uint64_t v) {
+    const uint64_t x = w ^ (kOnes * v);
+    return (~(((x & kLow15) + kLow15) | x) & kHigh) >> 15;
+}
+
+// Every group 0-11 in 0..999 and the top group non-negative.
+bool InNormalForm(const BigNumber::Table& t) {
+    const auto outside = [](uint64_t w) { return (((w & kLow15) + kOnes * (0x8000 - 1000)) | w) & kHigh; };
+    return (outside(Word(t, 0)) | outside(Word(t, 1)) | outside(Word(t, 2))) == 0 && t[At(kTop)] >= 0;
+}
+
+// Carry-lookahead over the four lanes of a word. A lane generates a carry (1 in generate) or passes
+// the one it receives on (1 in propagate); carryIn enters lane 0. Returns the carry entering each
+// lane, and sets carryOut to the one leaving lane 3. The gap bits between the lanes are all ones in
+// the addend, so a carry ripples through them to the next lane exactly when it should.
+uint64_t CarriesIn(uint64_t generate, uint64_t propagate, uint64_t carryIn, uint64_t& carryOut) {
+    const uint64_t a = generate | propagate | kGaps;
+    const uint64_t t = a + generate;
+    const uint64_t x = t + carryIn;
+    carryOut = static_cast<uint64_t>(t < a) | static_cast<uint64_t>(x < t);
+    return (x ^ a ^ generate) & kOnes;
+}
+
+// In normal form a group carries at most one unit, so the groups are those of one pass of
+// add-with-carry: a group of 1000 or more generates a carry, one of exactly 999 passes it on.
+uint64_t AddWord(uint64_t l, uint64_t g, uint64_t& carry) {
+    const uint64_t sum = l + g;
+    const uint64_t t = sum + CarriesIn(AtLeast1000(sum), EqualTo(sum, 999), carry, carry);
+    return t - AtLeast1000(t) * 1000;
+}
+
+// The same lookahead for borrows, on lanes of group + 1000 - other group (1 to 1999, never
+// negative): below 1000 a lane borrows, at exactly 1000 it passes a borrow on.
+uint64_t SubtractWord(uint64_t l, uint64_t g, uint64_t& borrow) {
+    const uint64_t diff = (l + kOnes * 1000) - g;
+    const uint64_t t = diff - CarriesIn(AtLeast1000(diff) ^ kOnes, EqualTo(diff, 1000), borrow, borrow);
+    return t - AtLeast1000(t) * 1000;
+}
+
+} // namespace
+
 // Group by group, the left operand's group first and then the right one's, each carrying at most
 // one unit: the same groups as adding both operands into a fresh zero one group at a time.
-BigNumber operator+(const BigNumber& lhs, const BigNumber& rhs) {
+BigNumber BigNumber::AddExact(const BigNumber& lhs, const BigNumber& rhs) {
     BigNumber r;
     const auto& l = lhs._data;
     const auto& g = rhs._data;
@@ -222,7 +323,31 @@ BigNumber operator+(const BigNumber& lhs, const BigNumber& rhs) {
     return r;
 }
 
-BigNumber operator-(const BigNumber& lhs, const BigNumber& rhs) {
+BigNumber operator+(const BigNumber& lhs, const BigNumber& rhs) {
+    const auto& l = lhs._data;
+    const auto& g = rhs._data;
+    BigNumber r;
+    if (!(InNormalForm(l) && InNormalForm(g))) [[unlikely]] {
+        r = BigNumber::AddExact(lhs, rhs);
+        return r;
+    }
+    uint64_t carry = 0;
+    const uint64_t w0 = AddWord(Word(l, 0), Word(g, 0), carry);
+    const uint64_t w1 = AddWord(Word(l, 1), Word(g, 1), carry);
+    const uint64_t w2 = AddWord(Word(l, 2), Word(g, 2), carry);
+    const int top = l[At(kTop)] + g[At(kTop)] + static_cast<int>(carry);
+    if (top > INT16_MAX) [[unlikely]] {
+        r.Saturate();
+        return r;
+    }
+    SetWord(r._data, 0, w0);
+    SetWord(r._data, 1, w1);
+    SetWord(r._data, 2, w2);
+    r._data[At(kTop)] = static_cast<int16_t>(top);
+    return r;
+}
+
+BigNumber BigNumber::SubtractExact(const BigNumber& lhs, const BigNumber& rhs) {
     BigNumber r = lhs;
     auto& d = r._data;
     const auto& g = rhs._data;
@@ -239,18 +364,39 @@ BigNumber operator-(const BigNumber& lhs, const BigNumber& rhs) {
     return r;
 }
 
+BigNumber operator-(const BigNumber& lhs, const BigNumber& rhs) {
+    const auto& l = lhs._data;
+    const auto& g = rhs._data;
+    BigNumber r;
+    if (!(InNormalForm(l) && InNormalForm(g))) [[unlikely]] {
+        r = BigNumber::SubtractExact(lhs, rhs);
+        return r;
+    }
+    uint64_t borrow = 0;
+    const uint64_t w0 = SubtractWord(Word(l, 0), Word(g, 0), borrow);
+    const uint64_t w1 = SubtractWord(Word(l, 1), Word(g, 1), borrow);
+    const uint64_t w2 = SubtractWord(Word(l, 2), Word(g, 2), borrow);
+    const int top = l[At(kTop)] - g[At(kTop)] - static_cast<int>(borrow);
+    if (top < 0) return r;
+    SetWord(r._data, 0, w0);
+    SetWord(r._data, 1, w1);
+    SetWord(r._data, 2, w2);
+    r._data[At(kTop)] = static_cast<int16_t>(top);
+    return r;
+}
+
 // Only the two highest groups of each operand take part. The order of the float steps is fixed:
 // a different grouping changes the last digits.
 BigNumber operator*(const BigNumber& lhs, const BigNumber& rhs) {
-    if (lhs.IsZero() || rhs.IsZero()) return BigNumber::zero;
+    // A zero operand needs no test of its own: its top groups are 0, so v is 0 and so is the result.
     const int a = lhs.TopIndex();
     const int b = rhs.TopIndex();
     const auto& l = lhs._data;
     const auto& g = rhs._data;
     const float xh = static_cast<float>(l[At(a)]);
-    const float xl = a >= 1 ? static_cast<float>(l[At(a - 1)]) / 1000.0f : 0.0f;
+    const float xl = a >= 1 ? Thousandths(l[At(a - 1)]) : 0.0f;
     const float yh = static_cast<float>(g[At(b)]);
-    const float yl = b >= 1 ? static_cast<float>(g[At(b - 1)]) / 1000.0f : 0.0f;
+    const float yl = b >= 1 ? Thousandths(g[At(b - 1)]) : 0.0f;
     float t1 = yl * xh;
     float t2 = xl * yl;
     const float t3 = xl * yh;
@@ -258,24 +404,35 @@ BigNumber operator*(const BigNumber& lhs, const BigNumber& rhs) {
     t1 = t1 + t4;
     t2 = t3 + t2;
     const float v = t2 + t1;
-    // An index past the top is brought into the top group by the float constructor.
-    return BigNumber(v, static_cast<BigNumberPostfix>(a + b));
+    BigNumber r;
+    if (v > 0.0f && a + b <= kTop && v < 32768000.0f) [[likely]]
+        r.Place(v, a + b);
+    else
+        // An index past the top is brought into the top group by the float constructor.
+        r = BigNumber(v, static_cast<BigNumberPostfix>(a + b));
+    return r;
 }
 
 BigNumber operator/(const BigNumber& lhs, const BigNumber& rhs) {
-    if (rhs.IsZero() || lhs.IsZero() || rhs > lhs) return BigNumber::zero;
+    // A zero divisor needs no test of its own: the quotient is then infinite or NaN, which the
+    // constructor turns into zero; a zero dividend is below any other divisor.
+    if (rhs > lhs) return BigNumber::zero;
     const int a = lhs.TopIndex();
     const int b = rhs.TopIndex();
     if (a < b) return BigNumber::zero;
     const auto& l = lhs._data;
     const auto& g = rhs._data;
-    const float numerator =
-        (a >= 1 ? static_cast<float>(l[At(a - 1)]) / 1000.0f : 0.0f) + static_cast<float>(l[At(a)]);
-    const float denominator =
-        (b >= 1 ? static_cast<float>(g[At(b - 1)]) / 1000.0f : 0.0f) + static_cast<float>(g[At(b)]);
+    const float numerator = (a >= 1 ? Thousandths(l[At(a - 1)]) : 0.0f) + static_cast<float>(l[At(a)]);
+    const float denominator = (b >= 1 ? Thousandths(g[At(b - 1)]) : 0.0f) + static_cast<float>(g[At(b)]);
     // Groups out of normal form can make the denominator 0 or negative; the constructor turns the
     // resulting infinity, NaN or negative value into zero.
-    return BigNumber(numerator / denominator, static_cast<BigNumberPostfix>(a - b));
+    const float q = numerator / denominator;
+    BigNumber r;
+    if (q > 0.0f && q < 32768000.0f) [[likely]]
+        r.Place(q, a - b);
+    else
+        r = BigNumber(q, static_cast<BigNumberPostfix>(a - b));
+    return r;
 }
 
 BigNumber BigNumber::Mul(const BigNumber& lhs, int count) {
@@ -305,9 +462,25 @@ BigNumber BigNumber::Mul(float lhs, int count) {
     return Mul(BigNumber(lhs, BigNumberPostfix::none), count);
 }
 
-BigNumber BigNumber::PercentageIncrease(const BigNumber& value, int percentage) {
+// value / 1000 by the division's own steps, with the divisor's known groups filled in: zero below
+// 1000, else the top two groups as a float (the divisor's part is exactly 1) counted one group
+// lower.
+BigNumber BigNumber::DivideByThousand(const BigNumber& value) {
     constexpr BigNumber thousand{0, 1};
-    const BigNumber q = value / thousand;
+    BigNumber q;
+    if (thousand > value) return q;
+    const int a = value.TopIndex();
+    if (a < 1) return q;
+    const float numerator = Thousandths(value._data[At(a - 1)]) + static_cast<float>(value._data[At(a)]);
+    if (numerator > 0.0f && numerator < 32768000.0f)
+        q.Place(numerator, a - 1);
+    else
+        q = BigNumber(numerator, static_cast<BigNumberPostfix>(a - 1));
+    return q;
+}
+
+BigNumber BigNumber::PercentageIncrease(const BigNumber& value, int percentage) {
+    const BigNumber q = DivideByThousand(value);
     if (q <= zero) {
         const float a = static_cast<float>(GetInt(value));
         return BigNumber(a / 1000.0f * static_cast<float>(percentage) + a, BigNumberPostfix::none);

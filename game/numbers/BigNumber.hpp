@@ -1,7 +1,9 @@
 #pragma once
 #include "game/numbers/BigNumberPostfix.hpp"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -110,12 +112,21 @@ private:
         return 0;
     }
     bool IsZero() const { return *this == zero; }
+    // Highest index among 12..1 whose group is above 0, else 0. Written as a maximum so that it
+    // compiles without branches (vector instructions where there are some): the top index of the
+    // numbers in play is anything but predictable.
     int TopIndex() const {
-        for (int i = TopGroup; i >= 1; --i)
-            if (_data[static_cast<size_t>(i)] > 0) return i;
-        return 0;
+        int16_t top = 0;
+        for (int16_t i = 1; i <= TopGroup; ++i)
+            top = std::max(top, _data[static_cast<size_t>(i)] > 0 ? i : int16_t{0});
+        return top;
     }
+    // The step-by-step sums for operands out of normal form.
+    static BigNumber AddExact(const BigNumber& lhs, const BigNumber& rhs);
+    static BigNumber SubtractExact(const BigNumber& lhs, const BigNumber& rhs);
+    static BigNumber DivideByThousand(const BigNumber& value);
     void AddAt(int amount, int index);
+    void Place(float value, int p);
     void Saturate();
 
     Table _data;
@@ -125,3 +136,5 @@ inline constexpr BigNumber BigNumber::zero{};
 inline constexpr BigNumber BigNumber::one{1};
 
 static_assert(sizeof(BigNumber) == 26, "BigNumber is 13 int16 groups and nothing else");
+// Groups are read four at a time as words, lowest group in the lowest bits.
+static_assert(std::endian::native == std::endian::little);

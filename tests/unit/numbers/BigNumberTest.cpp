@@ -371,6 +371,58 @@ TEST(Comparison, DecidesOnTheHighestDifferingGroup) {
     }
 }
 
+// ---- the shortcuts give the float steps' results ----
+
+// Where the float steps are replaced by equivalent work (a table, integer arithmetic, the divisor
+// 1000 filled in), the results must be those of the steps themselves. volatile keeps the
+// reference computed at run time, as the game does.
+TEST(Shortcuts, GroupThousandthsAreTheFloatQuotients) {
+    for (int g = 0; g < 1000; ++g) {
+        volatile float group = static_cast<float>(g);
+        const float v = group / 1000.0f + 1.0f; // 1.g K times 1 K: v = g / 1000 + 1
+        const auto low = static_cast<int16_t>((v - 1.0f) * 1000.0f);
+        EXPECT_EQ((BigNumber{static_cast<int16_t>(g), 1}) * N(1000), (BigNumber{0, low, 1})) << g;
+    }
+}
+
+TEST(Shortcuts, ThousandsAndRestAreTheFloatDivisionsResults) {
+    // The float quotient could only differ from the integer one next to a multiple of 1000.
+    for (int k = 1; k <= 32767; ++k) {
+        float v = static_cast<float>(k) * 1000.0f;
+        for (int step = 0; step < 40; ++step)
+            v = std::nextafter(v, 0.0f);
+        for (int step = 0; step < 80; ++step, v = std::nextafter(v, INFINITY)) {
+            if (v < 1000.0f) continue;
+            volatile float value = v;
+            const auto high = static_cast<int>(std::floor(value / 1000.0f));
+            const auto low = static_cast<int>(value - static_cast<float>(static_cast<int16_t>(high) * 1000));
+            BigNumber expected;
+            expected.Array()[1] = static_cast<int16_t>(high);
+            if (low >= 1) expected.Array()[0] = static_cast<int16_t>(low);
+            ASSERT_EQ(BigNumber(v, P::none), expected) << v;
+        }
+    }
+}
+
+TEST(Shortcuts, PercentageIncreaseDividesByOneThousandLikeTheDivision) {
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> group(0, 999);
+    const BigNumber thousand{0, 1};
+    for (int i = 0; i < 20000; ++i) {
+        BigNumber value;
+        const int top = 1 + i % 12;
+        for (int g = 0; g <= top; ++g)
+            value.Array()[static_cast<size_t>(g)] = static_cast<int16_t>(group(rng));
+        if (i % 7 == 0) value.Array()[static_cast<size_t>(top - 1)] = static_cast<int16_t>(group(rng) * 30);
+        const int percentage = group(rng) * 3 - 500;
+        const BigNumber q = value / thousand;
+        if (q <= BigNumber::zero) continue;
+        ASSERT_EQ(BigNumber::PercentageIncrease(value, percentage),
+                  value + q * BigNumber(static_cast<float>(percentage), P::none))
+            << ::testing::PrintToString(value) << " " << percentage;
+    }
+}
+
 // ---- properties over many values ----
 
 TEST(Properties, ExactOperationsAgreeWith64BitArithmetic) {
