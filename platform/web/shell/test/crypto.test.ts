@@ -1,4 +1,3 @@
-import { readFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
 import {
   base64Decode,
@@ -9,6 +8,7 @@ import {
   encryptSave,
   randomBytes,
 } from '../src/services/crypto';
+import vectorsJson from '../../../../tests/vectors/cryptor.json';
 
 interface Case {
   deviceId: string;
@@ -29,12 +29,13 @@ interface CrossSave {
   stored: string;
   json: string;
 }
-const vectors: { cases: Case[]; failures: Failure[]; crossSaves?: CrossSave[] } = JSON.parse(
-  readFileSync(new URL('../../../../tests/vectors/cryptor.json', import.meta.url), 'utf8'),
-);
+// The same file the native tests read.
+const vectors = vectorsJson as { cases: Case[]; failures: Failure[]; crossSaves?: CrossSave[] };
 
-const hex = (bytes: Uint8Array) => Buffer.from(bytes).toString('hex');
-const fromHex = (text: string) => new Uint8Array(Buffer.from(text, 'hex'));
+const hex = (bytes: Uint8Array) => Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
+const fromHex = (text: string) => new Uint8Array(text.match(/../g)?.map((h) => parseInt(h, 16)) ?? []);
+// The platform's own encoder, as a reference.
+const platformBase64 = (bytes: Uint8Array) => btoa(String.fromCharCode(...bytes));
 
 describe('save cipher vectors (made with the openssl command line)', () => {
   it.each(vectors.cases.map((c) => [c.deviceId, c.plaintext, c] as const))(
@@ -77,7 +78,7 @@ describe('base64', () => {
     for (let n = 0; n < 70; n++) {
       const bytes = randomBytes(n);
       const text = base64Encode(bytes);
-      expect(text).toBe(Buffer.from(bytes).toString('base64'));
+      expect(text).toBe(platformBase64(bytes));
       expect(base64Decode(text)).toEqual(bytes);
     }
   });
