@@ -1,0 +1,35 @@
+#include "game/ui/EarnTapMoney.hpp"
+
+#include "engine/GameObject.hpp"
+#include "game/numbers/MoneyParser.hpp"
+
+namespace UI {
+
+void EarnTapMoney::SetValue(const BigNumber& value) {
+    if (!moneyValueText) return;
+    _buffer.clear();
+    MoneyParser::AppendTo(_buffer, value, "");
+    moneyValueText->SetText(_buffer);
+}
+
+void EarnTapMoney::SetIcon(std::string_view icon) {
+    if (moneyIcon) moneyIcon->SetSprite(icon);
+}
+
+void EarnTapMoney::Initialize() {
+    Object().SetActive(true);
+    float length = 0;
+    if (anim) {
+        length = anim->GetClipLength(Clip);
+        // A reused text starts its rise again from the beginning.
+        anim->Play(Clip);
+    }
+    StartRoutine(KillObject(length));
+}
+
+Engine::Routine EarnTapMoney::KillObject(float duration) {
+    co_await Engine::WaitForSeconds{duration};
+    Object().SetActive(false);
+}
+
+} // namespace UI

@@ -1,0 +1,49 @@
+#include "game/ui/Taskbar.hpp"
+
+#include "engine/Runtime.hpp"
+#include "game/tutorial/TutorialHook.hpp"
+
+namespace UI {
+
+namespace {
+
+struct Reveal {
+    int state;
+    Engine::GameObject* Taskbar::*button;
+    // The progress the state has once its script has shown the button.
+    int shownFrom;
+};
+
+// The tutorial state that introduces each button, and the step after which it is on screen.
+constexpr Reveal Reveals[] = {
+    {1, &Taskbar::buildingBtn, 2},  {1, &Taskbar::upgradeBtn, 6}, {2, &Taskbar::achievBtn, 2},
+    {2, &Taskbar::itemshopBtn, 5},  {3, &Taskbar::spellBtn, 2},   {4, &Taskbar::unitsBtn, 2},
+    {5, &Taskbar::artifactsBtn, 2}, {6, &Taskbar::soulBtn, 3},    {6, &Taskbar::upgradeCategories, 7},
+};
+
+} // namespace
+
+void Taskbar::Awake() {
+    Engine::IDevice* device = GetRuntime().GetServices().device;
+    if (debugButton) debugButton->SetActive(device && device->IsDevelopmentBuild());
+}
+
+void Taskbar::SetButtonIconByFaction(FactionType faction) {
+    int index = static_cast<int>(faction);
+    if (index < 0 || index >= FactionIcons) index = 0;
+    const auto i = static_cast<std::size_t>(index);
+    if (buildingButtonImage) buildingButtonImage->SetSprite(buildingsButtonIconByFaction[i]);
+    if (unitButtonImage) unitButtonImage->SetSprite(unitButtonIconByFaction[i]);
+}
+
+void Taskbar::SetInterfaceBasedOnTutorialComplete() {
+    for (const Reveal& r : Reveals) {
+        Engine::GameObject* button = this->*r.button;
+        if (!button) continue;
+        const int progress = TutorialHook::Progress(r.state);
+        // Complete (100 and up) is past every step.
+        button->SetActive(progress >= r.shownFrom);
+    }
+}
+
+} // namespace UI

@@ -1,0 +1,48 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "engine/Component.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/UI/Image.hpp"
+#include "game/player/FactionType.hpp"
+
+namespace UI {
+
+class TopBarWindow;
+
+// The row of main buttons at the bottom of the screen. Which buttons show follows the tutorial.
+class Taskbar : public Engine::Component {
+public:
+    static constexpr int FactionIcons = static_cast<int>(FactionType::Max);
+
+    TopBarWindow* topbar = nullptr;
+    // The auto-tapper's object on the bar.
+    Engine::GameObject* autoTapper = nullptr;
+    Engine::GameObject* debugButton = nullptr;
+    // Sprites by faction value; index 0 while no faction is chosen.
+    std::array<std::string, FactionIcons> buildingsButtonIconByFaction{};
+    std::array<std::string, FactionIcons> unitButtonIconByFaction{};
+    Engine::Image* buildingButtonImage = nullptr;
+    Engine::Image* unitButtonImage = nullptr;
+    Engine::GameObject* buildingBtn = nullptr;
+    Engine::GameObject* upgradeBtn = nullptr;
+    Engine::GameObject* unitsBtn = nullptr;
+    Engine::GameObject* artifactsBtn = nullptr;
+    Engine::GameObject* spellBtn = nullptr;
+    Engine::GameObject* achievBtn = nullptr;
+    Engine::GameObject* itemshopBtn = nullptr;
+    Engine::GameObject* soulBtn = nullptr;
+    // The upgrade window's tabs between normal upgrades and talents.
+    Engine::GameObject* upgradeCategories = nullptr;
+
+    void SetButtonIconByFaction(FactionType faction);
+    // Shows each button whose tutorial state is complete, or has gone past the step that
+    // revealed the button; hides the others.
+    void SetInterfaceBasedOnTutorialComplete();
+
+protected:
+    void Awake() override;
+};
+
+} // namespace UI

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/GameObject.hpp"
+#include "engine/Math.hpp"
+#include "game/tutorial/TutorialPanel.hpp"
+
+namespace UI::Prefabs {
+
+// Where the panel sits normally, and the point SetCenter moves it to (reference screen units).
+inline constexpr Engine::Vec2 TutorialPanelPosition{540, 1400};
+inline constexpr Engine::Vec2 TutorialCenterPosition{540, 960};
+
+// The screen-wide click blocker, the panel drawn above it, and the centre point, appended under
+// parent in that order (so the blocker lies above everything built before it). Call inside a
+// BuildScope.
+TutorialPanel& BuildTutorialPanel(Engine::GameObject& parent);
+
+} // namespace UI::Prefabs
