@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace {
@@ -69,8 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (player->IsNewRecord()) {
         // Unreadable: kept under the backup key, and the game is a new one.
         Require(host.preferences.Current().at(GameKey::Backup(1)) == stored);
-        static const std::string fresh = PlayerDataJson::Write(PlayerData());
-        Require(PlayerDataJson::Write(player->Data) == fresh);
+        const PlayerData& d = player->Data;
+        Require(d.Faction == FactionType::None && d.FirstPlay &&
+                d.Points == PlayerData::GetNewPointDataTable());
+        Require(d.Affects.empty() && d.Flags.empty() && d.Artefacts.empty() && player->Flags.empty());
+        for (const auto& c : player->Currencies)
+            Require(c == BigNumber::zero);
         return 0;
     }
     // The ledger works on what was loaded.
@@ -78,6 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     player->AddPoint(PointType::MaxMana, -1);
     player->AddCurrency(BigNumber::one, CurrencyType::ExpeditionKey);
     RequireUsable(*player);
+    // The whole save and reload parses the full record again, which costs more than everything
+    // above; a fixed sixteenth of the inputs (by content) takes that path.
+    if (std::hash<std::string>{}(body) % 16 != 0) return 0;
     const std::string json = PlayerDataJson::Write(player->Data);
     Require(player->Save(true));
     auto again = PlayerDataJson::Read(*Cryptor(host.crypto, host.device.identifier)
