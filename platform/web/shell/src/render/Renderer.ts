@@ -1,0 +1,561 @@
+// Applies the engine's view ops to the page: one element per node under the stage. Text is only
+// ever set as text. Look and layout are CSS (src/styles/base.css); this file sets classes, data
+// attributes and CSS variables, and positions only what the engine positions itself.
+import { Op, OpReader } from './viewOps';
+
+export const REFERENCE_WIDTH = 1080;
+export const REFERENCE_HEIGHT = 1920;
+
+interface Clip {
+  name: string;
+  length: number;
+  speed: number;
+  loop: boolean;
+}
+
+interface NodeRec {
+  id: number;
+  name: string;
+  parent: NodeRec | null;
+  children: NodeRec[];
+  el: HTMLElement;
+  label: HTMLSpanElement | null;
+  input: HTMLInputElement | null;
+  line: SVGPolylineElement | SVGPolygonElement | null;
+  attrs: Map<string, string>;
+  clip: Clip | null;
+}
+
+export interface RendererOptions {
+  /** A sprite's address: its name becomes <spriteFolder><name>.svg beside the page. */
+  spriteFolder: string;
+}
+
+const SVG_NS = 'http://www.w3.org/2000/svg';
+// Classes and names the game sends become class names and CSS variable names only when they are
+// plain identifiers.
+const IDENT = /^[A-Za-z_][A-Za-z0-9_-]*$/;
+
+function rgba(packed: number): string {
+  const r = (packed >>> 24) & 255;
+  const g = (packed >>> 16) & 255;
+  const b = (packed >>> 8) & 255;
+  const a = packed & 255;
+  return `rgba(${r}, ${g}, ${b}, ${+(a / 255).toFixed(4)})`;
+}
+
+export class Renderer {
+  private readonly nodes = new Map<number, NodeRec>();
+  private readonly roots: NodeRec[] = [];
+  private readonly resizeObserver: ResizeObserver | null = null;
+
+  constructor(
+    readonly stage: HTMLElement,
+    private readonly options: RendererOptions,
+  ) {
+    this.updateUnits();
+    if (typeof ResizeObserver !== 'undefined') {
+      this.resizeObserver = new ResizeObserver(() => this.updateUnits());
+      this.resizeObserver.observe(stage);
+    }
+    window.addEventListener('resize', () => this.updateUnits());
+  }
+
+  /** The stage's size of one reference unit, as CSS variables the layout uses. */
+  updateUnits(): void {
+    const rect = this.stage.getBoundingClientRect();
+    const ux = rect.width / REFERENCE_WIDTH;
+    const uy = rect.height / REFERENCE_HEIGHT;
+    this.stage.style.setProperty('--ux', `${ux}px`);
+    this.stage.style.setProperty('--uy', `${uy}px`);
+    this.stage.style.setProperty('--u', `${Math.min(ux, uy)}px`);
+  }
+
+  nodeCount(): number {
+    return this.nodes.size;
+  }
+
+  /**
+   * Applies one buffer of ops in order. On an op it does not know it reports an error and stops:
+   * the rest of the buffer cannot be read, so the screen no longer follows the game.
+   */
+  apply(bytes: Uint8Array): boolean {
+    const r = new OpReader(bytes);
+    try {
+      while (!r.atEnd()) {
+        const at = r.offset();
+        const code = r.u8();
+        const id = r.u32();
+        if (!this.applyOne(code, id, r)) {
+          console.error(`Thornvale: unknown view op ${code} at byte ${at}; the screen stops here.`);
+          return false;
+        }
+      }
+    } catch (e) {
+      console.error('Thornvale: unreadable view ops; the screen stops here.', e);
+      return false;
+    }
+    return true;
+  }
+
+  private need(id: number, code: number): NodeRec | null {
+    const rec = this.nodes.get(id);
+    if (!rec) console.error(`Thornvale: view op ${code} names unknown node ${id}.`);
+    return rec ?? null;
+  }
+
+  private applyOne(code: number, id: number, r: OpReader): boolean {
+    switch (code) {
+      case Op.Create: {
+        const parent = r.u32();
+        const index = r.u32();
+        const kind = r.str();
+        const name = r.str();
+        this.create(id, parent, index, kind, name);
+        return true;
+      }
+      case Op.Destroy: {
+        const rec = this.need(id, code);
+        if (rec) this.destroy(rec);
+        return true;
+      }
+      case Op.SetActive: {
+        const on = r.u8() !== 0;
+        const rec = this.need(id, code);
+        if (rec) this.setActive(rec, on);
+        return true;
+      }
+      case Op.SetText: {
+        const text = r.str();
+        const rec = this.need(id, code);
+        if (rec) this.labelOf(rec).textContent = text;
+        return true;
+      }
+      case Op.SetColor: {
+        const packed = r.u32();
+        const rec = this.need(id, code);
+        if (rec) {
+          rec.el.style.setProperty('--tv-color', rgba(packed));
+          rec.el.style.setProperty('--tv-alpha', String(+((packed & 255) / 255).toFixed(4)));
+        }
+        return true;
+      }
+      case Op.SetSprite: {
+        const sprite = r.str();
+        const rec = this.need(id, code);
+        if (rec) this.setSprite(rec, sprite);
+        return true;
+      }
+      case Op.SetFill: {
+        const fill = r.f32();
+        const rec = this.need(id, code);
+        if (rec) {
+          rec.el.style.setProperty('--tv-fill', String(fill));
+          rec.el.classList.add('tv-filled');
+        }
+        return true;
+      }
+      case Op.SetInteractable: {
+        const on = r.u8() !== 0;
+        const rec = this.need(id, code);
+        if (rec) {
+          rec.el.classList.toggle('disabled', !on);
+          if (on) rec.el.removeAttribute('aria-disabled');
+          else rec.el.setAttribute('aria-disabled', 'true');
+          if (rec.input) rec.input.disabled = !on;
+        }
+        return true;
+      }
+      case Op.SetHitTest: {
+        const on = r.u8() !== 0;
+        const rec = this.need(id, code);
+        if (rec) rec.el.classList.toggle('tv-hit', on);
+        return true;
+      }
+      case Op.Reparent: {
+        const parent = r.u32();
+        const index = r.u32();
+        const rec = this.need(id, code);
+        if (rec) {
+          const to = parent === 0 ? null : this.need(parent, code);
+          if (parent === 0 || to) {
+            this.detach(rec);
+            this.attach(rec, to, index);
+            this.updatePaths(rec);
+          }
+        }
+        return true;
+      }
+      case Op.SetSibling: {
+        const index = r.u32();
+        const rec = this.need(id, code);
+        if (rec) {
+          const parent = rec.parent;
+          this.detach(rec);
+          this.attach(rec, parent, index);
+        }
+        return true;
+      }
+      case Op.SetPosition: {
+        const x = r.f32();
+        const y = r.f32();
+        const rec = this.need(id, code);
+        if (rec) {
+          rec.el.style.setProperty('--x', String(x));
+          rec.el.style.setProperty('--y', String(y));
+          rec.el.classList.add('tv-positioned');
+        }
+        return true;
+      }
+      case Op.SetSize: {
+        const w = r.f32();
+        const h = r.f32();
+        const rec = this.need(id, code);
+        if (rec) {
+          rec.el.style.setProperty('--w', String(w));
+          rec.el.style.setProperty('--h', String(h));
+          rec.el.classList.add('tv-sized');
+        }
+        return true;
+      }
+      case Op.SetRotation: {
+        const degrees = r.f32();
+        const rec = this.need(id, code);
+        if (rec) {
+          rec.el.style.setProperty('--rot', String(degrees));
+          rec.el.classList.add('tv-rotated');
+        }
+        return true;
+      }
+      case Op.PlayClip: {
+        const name = r.str();
+        const length = r.f32();
+        const speed = r.f32();
+        const loop = r.u8() !== 0;
+        const rec = this.need(id, code);
+        if (rec) this.playClip(rec, { name, length, speed, loop });
+        return true;
+      }
+      case Op.SetParam: {
+        const name = r.str();
+        const value = r.f32();
+        const rec = this.need(id, code);
+        if (rec) this.setParam(rec, name, value);
+        return true;
+      }
+      case Op.SetInputValue: {
+        const value = r.str();
+        const rec = this.need(id, code);
+        if (rec) {
+          const input = this.inputOf(rec);
+          if (input.value !== value) input.value = value;
+        }
+        return true;
+      }
+      case Op.SetFocus: {
+        const on = r.u8() !== 0;
+        const rec = this.need(id, code);
+        if (rec) {
+          const input = this.inputOf(rec);
+          if (on) input.focus({ preventScroll: true });
+          else input.blur();
+        }
+        return true;
+      }
+      case Op.SetClass: {
+        const cls = r.str();
+        const on = r.u8() !== 0;
+        const rec = this.need(id, code);
+        if (rec) this.setClass(rec, cls, on);
+        return true;
+      }
+      case Op.SetName: {
+        const name = r.str();
+        const rec = this.need(id, code);
+        if (rec) {
+          rec.name = name;
+          this.updatePaths(rec);
+        }
+        return true;
+      }
+      case Op.SetLine: {
+        const width = r.f32();
+        const loop = r.u8() !== 0;
+        const count = r.u32();
+        const points: string[] = [];
+        for (let i = 0; i < count; i++) {
+          const x = r.f32();
+          const y = r.f32();
+          points.push(`${x},${REFERENCE_HEIGHT - y}`);
+        }
+        const rec = this.need(id, code);
+        if (rec) this.setLine(rec, width, loop, points.join(' '));
+        return true;
+      }
+      case Op.SetAttr: {
+        const name = r.str();
+        const value = r.str();
+        const rec = this.need(id, code);
+        if (rec) this.setAttr(rec, name, value);
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+  // --- tree ----------------------------------------------------------------------------------
+
+  private create(id: number, parentId: number, index: number, kind: string, name: string): void {
+    if (this.nodes.has(id)) {
+      console.error(`Thornvale: node ${id} created twice; the old one is replaced.`);
+      this.destroy(this.nodes.get(id)!);
+    }
+    let parent: NodeRec | null = null;
+    if (parentId !== 0) {
+      parent = this.nodes.get(parentId) ?? null;
+      if (!parent) console.error(`Thornvale: node ${id} created under unknown node ${parentId}; it goes on the stage.`);
+    }
+    const el = document.createElement('div');
+    el.className = IDENT.test(kind) ? kind : 'node';
+    el.dataset.id = String(id);
+    const rec: NodeRec = {
+      id,
+      name,
+      parent: null,
+      children: [],
+      el,
+      label: null,
+      input: null,
+      line: null,
+      attrs: new Map(),
+      clip: null,
+    };
+    this.nodes.set(id, rec);
+    this.attach(rec, parent, index);
+    el.dataset.path = this.pathOf(rec);
+  }
+
+  private destroy(rec: NodeRec): void {
+    this.detach(rec);
+    rec.el.remove();
+    const forget = (n: NodeRec) => {
+      this.nodes.delete(n.id);
+      for (const c of n.children) forget(c);
+    };
+    forget(rec);
+  }
+
+  private detach(rec: NodeRec): void {
+    const list = rec.parent ? rec.parent.children : this.roots;
+    const i = list.indexOf(rec);
+    if (i >= 0) list.splice(i, 1);
+    rec.parent = null;
+  }
+
+  private attach(rec: NodeRec, parent: NodeRec | null, index: number): void {
+    const list = parent ? parent.children : this.roots;
+    const at = Math.min(index, list.length);
+    list.splice(at, 0, rec);
+    rec.parent = parent;
+    // Node children follow the node's own parts (label, field, line), which come first.
+    const container = parent ? parent.el : this.stage;
+    const next = list[at + 1];
+    container.insertBefore(rec.el, next ? next.el : null);
+  }
+
+  private pathOf(rec: NodeRec): string {
+    return rec.parent ? `${this.pathOf(rec.parent)}/${rec.name}` : rec.name;
+  }
+
+  private updatePaths(rec: NodeRec): void {
+    rec.el.dataset.path = this.pathOf(rec);
+    for (const c of rec.children) this.updatePaths(c);
+  }
+
+  /** The node parts that are not nodes go first, before any child node. */
+  private addPart(rec: NodeRec, part: Element): void {
+    const firstChild = rec.children[0];
+    rec.el.insertBefore(part, firstChild ? firstChild.el : null);
+  }
+
+  private labelOf(rec: NodeRec): HTMLSpanElement {
+    if (!rec.label) {
+      rec.label = document.createElement('span');
+      rec.label.className = 'tv-label';
+      this.addPart(rec, rec.label);
+    }
+    return rec.label;
+  }
+
+  private inputOf(rec: NodeRec): HTMLInputElement {
+    if (!rec.input) {
+      const input = document.createElement('input');
+      input.type = 'text';
+      input.className = 'tv-field';
+      input.setAttribute('autocomplete', 'off');
+      input.setAttribute('autocorrect', 'off');
+      input.setAttribute('autocapitalize', 'off');
+      input.spellcheck = false;
+      input.disabled = rec.el.classList.contains('disabled');
+      rec.input = input;
+      this.addPart(rec, input);
+      for (const [name, value] of rec.attrs) this.applyInputAttr(input, name, value);
+    }
+    return rec.input;
+  }
+
+  // --- presentation ----------------------------------------------------------------------------
+
+  private setActive(rec: NodeRec, on: boolean): void {
+    rec.el.classList.toggle('tv-inactive', !on);
+    // A CSS animation starts over when its element is shown again; the engine stopped every clip
+    // below a hidden object, so the page stops them too.
+    if (!on) this.stopClips(rec);
+  }
+
+  private stopClips(rec: NodeRec): void {
+    if (rec.clip) {
+      rec.clip = null;
+      rec.el.style.animation = '';
+    }
+    for (const c of rec.children) this.stopClips(c);
+  }
+
+  private setClass(rec: NodeRec, cls: string, on: boolean): void {
+    if (!IDENT.test(cls)) {
+      console.warn(`Thornvale: class "${cls}" on node ${rec.id} is not a plain name and is ignored.`);
+      return;
+    }
+    rec.el.classList.toggle(cls, on);
+    if (cls === 'button') {
+      // Keyboard users reach buttons with Tab and press them with Enter or Space (see input).
+      if (on) {
+        rec.el.setAttribute('role', 'button');
+        rec.el.tabIndex = 0;
+      } else {
+        rec.el.removeAttribute('role');
+        rec.el.removeAttribute('tabindex');
+      }
+    } else if (cls === 'input' && on) {
+      this.inputOf(rec);
+    } else if (cls === 'text' && on) {
+      this.labelOf(rec);
+    }
+  }
+
+  private setSprite(rec: NodeRec, sprite: string): void {
+    if (!sprite) {
+      rec.el.style.removeProperty('--tv-sprite');
+      rec.el.classList.remove('tv-sprite');
+      return;
+    }
+    const path = sprite.split('/').map(encodeURIComponent).join('/');
+    // An absolute address: a relative url() in a variable would resolve against the style sheet.
+    const href = new URL(`${this.options.spriteFolder}${path}.svg`, document.baseURI).href;
+    rec.el.style.setProperty('--tv-sprite', `url("${href}")`);
+    rec.el.classList.add('tv-sprite');
+  }
+
+  private playClip(rec: NodeRec, clip: Clip): void {
+    const el = rec.el;
+    const name = `clip-${clip.name}`;
+    if (!IDENT.test(name)) {
+      console.warn(`Thornvale: clip "${clip.name}" on node ${rec.id} is not a plain name and is not played.`);
+      return;
+    }
+    // Restart on a node that played before: drop the animation and let layout see it go.
+    el.style.animation = 'none';
+    void el.offsetWidth;
+    rec.clip = clip;
+    el.style.animation = '';
+    el.style.animationName = name;
+    el.style.animationTimingFunction = 'linear';
+    el.style.animationIterationCount = clip.loop ? 'infinite' : '1';
+    el.style.animationFillMode = 'forwards';
+    this.setClipSpeed(rec, clip.speed);
+  }
+
+  private setClipSpeed(rec: NodeRec, speed: number): void {
+    if (!rec.clip) return;
+    rec.clip.speed = speed;
+    const el = rec.el;
+    if (speed > 0) {
+      el.style.animationDuration = `${Math.max(0, rec.clip.length / speed)}s`;
+      el.style.animationPlayState = 'running';
+    } else {
+      el.style.animationDuration = `${Math.max(0, rec.clip.length)}s`;
+      el.style.animationPlayState = 'paused';
+    }
+  }
+
+  private setParam(rec: NodeRec, name: string, value: number): void {
+    if (!IDENT.test(name)) {
+      console.warn(`Thornvale: parameter "${name}" on node ${rec.id} is not a plain name and is ignored.`);
+      return;
+    }
+    rec.el.style.setProperty(`--param-${name}`, String(value));
+    if (name === 'speed' && rec.el.classList.contains('anim')) this.setClipSpeed(rec, value);
+  }
+
+  private setLine(rec: NodeRec, width: number, loop: boolean, points: string): void {
+    const wanted = loop ? 'polygon' : 'polyline';
+    if (!rec.line || rec.line.localName !== wanted) {
+      let svg = rec.el.querySelector(':scope > svg.tv-line');
+      if (!svg) {
+        svg = document.createElementNS(SVG_NS, 'svg');
+        svg.setAttribute('class', 'tv-line');
+        svg.setAttribute('viewBox', `0 0 ${REFERENCE_WIDTH} ${REFERENCE_HEIGHT}`);
+        svg.setAttribute('preserveAspectRatio', 'none');
+        this.addPart(rec, svg);
+      }
+      rec.line?.remove();
+      rec.line = document.createElementNS(SVG_NS, wanted);
+      svg.appendChild(rec.line);
+    }
+    rec.line.setAttribute('points', points);
+    rec.line.setAttribute('stroke-width', String(width));
+  }
+
+  private setAttr(rec: NodeRec, name: string, value: string): void {
+    rec.attrs.set(name, value);
+    if (name === 'scroll') {
+      // Normalised like the engine's scroll view: 1 is the top, 0 the bottom.
+      const v = Math.min(1, Math.max(0, Number(value) || 0));
+      const el = rec.el;
+      requestAnimationFrame(() => {
+        el.scrollTop = (1 - v) * Math.max(0, el.scrollHeight - el.clientHeight);
+      });
+      return;
+    }
+    if (rec.input) {
+      if (this.applyInputAttr(rec.input, name, value)) return;
+    } else if (name === 'placeholder' || name === 'inputmode' || name === 'maxlength') {
+      return; // applied when the field is made
+    }
+    if (!/^[a-z][a-z0-9-]*$/.test(name)) {
+      console.warn(`Thornvale: attribute "${name}" on node ${rec.id} is not a plain name and is ignored.`);
+      return;
+    }
+    rec.el.setAttribute(`data-${name}`, value);
+  }
+
+  private applyInputAttr(input: HTMLInputElement, name: string, value: string): boolean {
+    switch (name) {
+      case 'placeholder':
+        input.placeholder = value;
+        return true;
+      case 'inputmode':
+        input.inputMode = value;
+        return true;
+      case 'maxlength': {
+        const n = Number(value);
+        if (Number.isInteger(n) && n > 0) input.maxLength = n;
+        else input.removeAttribute('maxlength');
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+}

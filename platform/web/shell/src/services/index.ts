@@ -1,0 +1,49 @@
+// The services the game module calls (through platform/web/src/HostLibrary.js). Each member's
+// shape is what that file calls; the web services of platform/web/src use them.
+import type { BuildSettings } from '../settings';
+import { Analytics } from './analytics';
+import { ConsentDialog } from './consentDialog';
+import {
+  base64Decode,
+  base64Encode,
+  decryptAes256Cbc,
+  encryptAes256Cbc,
+  randomBytes,
+} from './crypto';
+import { Delivery } from './delivery';
+import { DevAdverts } from './devAdverts';
+import { DevStore } from './devStore';
+import { LoopAudio } from './audio';
+import { MobileServicesKit, SocialSdk } from './kits';
+import { LocalPreferences } from './localPreferences';
+import { RemoteSettings } from './remoteSettings';
+
+export function createServices(settings: BuildSettings, overlays: HTMLElement) {
+  const delivery = new Delivery();
+  const deliver = delivery.deliver;
+  const remoteSettings = new RemoteSettings(settings.remoteSettingsUrl, deliver);
+  // Fetched at boot; the answer reaches the game once it runs.
+  remoteSettings.refresh();
+  return {
+    delivery,
+    preferences: new LocalPreferences(),
+    crypto: {
+      encrypt: encryptAes256Cbc,
+      decrypt: decryptAes256Cbc,
+      randomBytes,
+      base64Encode,
+      base64Decode,
+    },
+    device: { isDevelopmentBuild: () => settings.developmentBuild },
+    remoteSettings,
+    analytics: new Analytics(settings.analyticsOptOutUrl, deliver),
+    adverts: new DevAdverts(overlays, deliver, settings.advertSeconds, settings.advertLoadMs),
+    purchases: new DevStore(overlays, deliver, settings.storePrices, settings.defaultPrice),
+    consentDialog: new ConsentDialog(overlays, deliver),
+    audio: new LoopAudio(settings.audioFolder),
+    mobileServices: new MobileServicesKit(),
+    socialSdk: new SocialSdk(deliver),
+  };
+}
+
+export type HostServices = ReturnType<typeof createServices>;

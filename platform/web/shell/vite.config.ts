@@ -1,0 +1,71 @@
+// Bundles the shell and puts the game module (built by `cmake --preset web && cmake --build
+// --preset web`) beside the page. The dev server serves the module from the build folder too.
+import { existsSync, readFileSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { defineConfig, type Plugin } from 'vite';
+
+const here = fileURLToPath(new URL('.', import.meta.url));
+// THORNVALE_MODULE_DIR points at another build of the module (the default is the web preset's).
+const moduleDir = process.env.THORNVALE_MODULE_DIR
+  ? resolve(process.env.THORNVALE_MODULE_DIR)
+  : resolve(here, '../../../build/web/platform/web');
+const moduleFiles = ['thornvale.js', 'thornvale.wasm'];
+
+function missingModule(): string | null {
+  const missing = moduleFiles.filter((f) => !existsSync(resolve(moduleDir, f)));
+  if (missing.length === 0) return null;
+  return (
+    `The game module is not built (${missing.join(', ')} missing in ${moduleDir}). ` +
+    'Build it from the repository root with: cmake --preset web && cmake --build --preset web'
+  );
+}
+
+function gameModule(): Plugin {
+  let building = false;
+  return {
+    name: 'thornvale-game-module',
+    config(_config, env) {
+      building = env.command === 'build';
+    },
+    buildStart() {
+      const problem = missingModule();
+      if (problem && building) this.error(problem);
+    },
+    generateBundle() {
+      if (!building) return;
+      for (const fileName of moduleFiles) {
+        this.emitFile({ type: 'asset', fileName, source: readFileSync(resolve(moduleDir, fileName)) });
+      }
+    },
+    configureServer(server) {
+      const problem = missingModule();
+      if (problem) server.config.logger.warn(problem);
+      server.middlewares.use((req, res, next) => {
+        const name = (req.url ?? '').split('?')[0].split('/').pop() ?? '';
+        if (!moduleFiles.includes(name)) return next();
+        const file = resolve(moduleDir, name);
+        if (!existsSync(file)) return next();
+        res.setHeader('Content-Type', name.endsWith('.wasm') ? 'application/wasm' : 'text/javascript');
+        res.setHeader('Cache-Control', 'no-cache');
+        res.end(readFileSync(file));
+      });
+    },
+  };
+}
+
+export default defineConfig({
+  // Relative addresses, so the site works from any folder of a static server.
+  base: './',
+  plugins: [gameModule()],
+  build: {
+    outDir: 'dist',
+    emptyOutDir: true,
+    target: 'es2022',
+  },
+  preview: {
+    host: '127.0.0.1',
+    port: 8080,
+    strictPort: true,
+  },
+});

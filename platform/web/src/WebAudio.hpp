@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/Services/Audio.hpp"
+
+namespace Web {
+
+// One HTML audio element looping the background track.
+class WebAudio final : public Engine::IAudio {
+public:
+    void PlayLoop(const std::string& track) override;
+    void SetMute(bool mute) override;
+    bool IsMuted() override { return _muted; }
+
+private:
+    bool _muted = false;
+};
+
+} // namespace Web

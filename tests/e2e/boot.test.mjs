@@ -1,0 +1,97 @@
+// The web game boots in a phone browser, shows the engine's screen, and answers a tap through the
+// engine; a reload starts it cleanly again; the page's visibility reaches the engine.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { gameServer, launch, newPhonePage, node, openGame, textAt, waitForGame, waitForText } from './support.mjs';
+
+describe('the demo scene in a phone browser', () => {
+  let browser;
+  let server;
+  before(async () => {
+    server = await gameServer();
+    browser = await launch();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  test('boots without errors, counts taps through the engine, and starts clean after a reload', async () => {
+    const { context, page, errors } = await newPhonePage(browser);
+    try {
+      await openGame(page, server.url);
+      await waitForText(page, 'UI/Demo/countText', 'Taps: 0');
+      assert.equal(await textAt(page, 'UI/Demo/tapButton/label'), 'Tap');
+
+      await page.tap(node('UI/Demo/tapButton'));
+      await waitForText(page, 'UI/Demo/countText', 'Taps: 1');
+      await page.tap(node('UI/Demo/tapButton'));
+      await waitForText(page, 'UI/Demo/countText', 'Taps: 2');
+
+      await page.reload();
+      await waitForGame(page);
+      await waitForText(page, 'UI/Demo/countText', 'Taps: 0');
+      // One screen, not a second one built beside the first.
+      assert.equal(await page.locator(node('UI/Demo/countText')).count(), 1);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('leaves the page alone while no op arrives', async () => {
+    const { context, page, errors } = await newPhonePage(browser);
+    try {
+      await openGame(page, server.url);
+      await waitForText(page, 'UI/Demo/countText', 'Taps: 0');
+      const seen = await page.evaluate(
+        () =>
+          new Promise((done) => {
+            const stage = document.getElementById('stage');
+            const start = window.thornvale.host.frames;
+            let mutations = 0;
+            const observer = new MutationObserver((list) => (mutations += list.length));
+            observer.observe(stage, { subtree: true, childList: true, attributes: true, characterData: true });
+            setTimeout(() => {
+              observer.disconnect();
+              done({ mutations, frames: window.thornvale.host.frames - start });
+            }, 500);
+          }),
+      );
+      assert.ok(seen.frames > 5, `the frame loop ran ${seen.frames} frames in 0.5 s`);
+      assert.equal(seen.mutations, 0);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('hiding and showing the page pause and resume the engine', async () => {
+    const { context, page, errors } = await newPhonePage(browser);
+    try {
+      await openGame(page, server.url);
+      assert.deepEqual(await page.evaluate(() => window.thornvale.host.lifecycle), [], 'nothing is sent at boot');
+      const setVisibility = (state) =>
+        page.evaluate((s) => {
+          Object.defineProperty(document, 'visibilityState', { value: s, configurable: true });
+          Object.defineProperty(document, 'hidden', { value: s === 'hidden', configurable: true });
+          document.dispatchEvent(new Event('visibilitychange'));
+        }, state);
+      await setVisibility('hidden');
+      await setVisibility('visible');
+      // A window losing focus while the page stays visible is not a pause.
+      await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+      assert.deepEqual(await page.evaluate(() => window.thornvale.host.lifecycle), [
+        'pause:true',
+        'focus:false',
+        'pause:false',
+        'focus:true',
+      ]);
+      await page.tap(node('UI/Demo/tapButton'));
+      await waitForText(page, 'UI/Demo/countText', 'Taps: 1');
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
