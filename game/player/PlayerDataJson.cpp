@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <map>
 
@@ -17,6 +19,25 @@ using Json = nlohmann::json;
 // Writing. A hand-made writer: the record holds more than 30,000 numbers and is written every 30
 // seconds, and building a generic JSON tree for it costs several times the encryption. Its output
 // is exactly what the JSON library would print for the same values (tests check that).
+
+struct Digits {
+    char text[3];
+    std::uint8_t length;
+};
+
+// The texts of 0..999, the range of a group in normal form.
+const std::array<Digits, 1000>& SmallNumbers() {
+    static const std::array<Digits, 1000> table = [] {
+        std::array<Digits, 1000> t{};
+        for (int i = 0; i < 1000; ++i) {
+            const std::string text = std::to_string(i);
+            t[static_cast<std::size_t>(i)].length = static_cast<std::uint8_t>(text.size());
+            std::memcpy(t[static_cast<std::size_t>(i)].text, text.data(), text.size());
+        }
+        return t;
+    }();
+    return table;
+}
 
 class Writer {
 public:
@@ -42,14 +63,36 @@ public:
         _out.append(p, static_cast<std::size_t>(end - p));
     }
     void Bool(bool v) { _out.append(v ? "true" : "false"); }
+    // The hot path of the whole save: 13 small integers per number, written into a local buffer
+    // and appended once.
     void Groups(const BigNumber& n) {
-        _out += '[';
-        const auto& groups = n.Array();
-        for (std::size_t i = 0; i < groups.size(); ++i) {
-            if (i) _out += ',';
-            Int(groups[i]);
+        char buffer[BigNumber::GroupCount * 7 + 2];
+        char* p = buffer;
+        *p++ = '[';
+        for (std::int16_t g : n.Array()) {
+            if (g >= 0 && g < 1000) {
+                const Digits& d = SmallNumbers()[static_cast<std::size_t>(g)];
+                std::memcpy(p, d.text, 3);
+                p += d.length;
+            } else {
+                char digits[8];
+                char* end = digits + sizeof digits;
+                char* q = end;
+                int v = g;
+                const bool negative = v < 0;
+                if (negative) v = -v;
+                do {
+                    *--q = static_cast<char>('0' + v % 10);
+                    v /= 10;
+                } while (v != 0);
+                if (negative) *--q = '-';
+                std::memcpy(p, q, static_cast<std::size_t>(end - q));
+                p += end - q;
+            }
+            *p++ = ',';
         }
-        _out += ']';
+        p[-1] = ']';
+        _out.append(buffer, static_cast<std::size_t>(p - buffer));
     }
     void Float(float v) {
         // Never produced by the game; a value JSON cannot hold is written as the new-record value.
