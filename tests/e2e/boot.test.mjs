@@ -66,7 +66,7 @@ describe('the demo scene in a phone browser', () => {
     }
   });
 
-  test('hiding and showing the page pause and resume the engine', async () => {
+  test('hiding and showing the page pause and resume the engine; leaving it quits', async () => {
     const { context, page, errors } = await newPhonePage(browser);
     try {
       await openGame(page, server.url);
@@ -89,6 +89,13 @@ describe('the demo scene in a phone browser', () => {
       ]);
       await page.tap(node('UI/Demo/tapButton'));
       await waitForText(page, 'UI/Demo/countText', 'Taps: 1');
+
+      // Leaving the page quits the game and stops its loop.
+      await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false })));
+      assert.deepEqual(await page.evaluate(() => [window.thornvale.host.lifecycle.at(-1), document.documentElement.dataset.thornvale]), [
+        'quit',
+        'stopped',
+      ]);
       assert.deepEqual(errors, []);
     } finally {
       await context.close();

@@ -1,0 +1,83 @@
+// What the player does on the page reaches the engine: pointers in reference units with the node
+// they hit (0 for the world), clicks on buttons by touch, mouse and keyboard, and keys.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { gameServer, launch, newPhonePage, node, openGame, waitForText } from './support.mjs';
+
+// Records the module's input calls in window.sent (keys decoded), still passing them on.
+function spyOnInput() {
+  const m = window.thornvale.host.module;
+  window.sent = [];
+  for (const name of ['_tv_pointer_down', '_tv_pointer_up', '_tv_pointer_cancel', '_tv_click', '_tv_key']) {
+    let real = m[name];
+    const spy = (...args) => {
+      const shown = name === '_tv_key' ? [new TextDecoder().decode(m.HEAPU8.subarray(args[0], args[0] + args[1]))] : args;
+      window.sent.push([name.slice(4), ...shown]);
+      return real(...args);
+    };
+    // The module binds its exports on first use by assigning them again: keep the spy in place.
+    Object.defineProperty(m, name, { get: () => spy, set: (v) => (real = v), configurable: true });
+  }
+}
+
+const round = (calls) => calls.map((c) => c.map((v) => (typeof v === 'number' ? Math.round(v) : v)));
+
+describe('input from the page', () => {
+  let browser;
+  let server;
+  before(async () => {
+    server = await gameServer();
+    browser = await launch();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  test('pointers, clicks and keys reach the engine as the player gave them', async () => {
+    const { context, page, errors } = await newPhonePage(browser);
+    try {
+      await openGame(page, server.url);
+      await waitForText(page, 'UI/Demo/countText', 'Taps: 0');
+      await page.evaluate(spyOnInput);
+      const sent = async () => round(await page.evaluate(() => window.sent.splice(0)));
+      const buttonId = Number(await page.locator(node('UI/Demo/tapButton')).getAttribute('data-id'));
+
+      // A touch on the world, a tenth of the way in from the top-left: x 108, y 1728 of 1080 x 1920.
+      await page.touchscreen.tap(39, 84.4);
+      const world = await sent();
+      assert.equal(world.length, 2);
+      const [[down, finger, touch, x, y, hit], [up, upFinger, upTouch]] = world;
+      assert.deepEqual([down, touch, x, y, hit, up, upFinger, upTouch], ['pointer_down', 1, 108, 1728, 0, 'pointer_up', finger, 1]);
+
+      // The button by touch, by mouse and by keyboard: each is its click, and each adds one.
+      await page.tap(node('UI/Demo/tapButton'));
+      const byTouch = await sent();
+      assert.deepEqual(byTouch.map((c) => [c[0], c[0] === 'pointer_down' ? c[5] : c[1]]), [
+        ['pointer_down', buttonId],
+        ['pointer_up', byTouch[1][1]],
+        ['click', buttonId],
+      ]);
+      await page.click(node('UI/Demo/tapButton'));
+      const byMouse = await sent();
+      assert.deepEqual(byMouse.map((c) => [c[0], c[2]]).slice(0, 2), [['pointer_down', 0], ['pointer_up', 0]], 'a mouse, not a touch');
+      assert.deepEqual(byMouse[2], ['click', buttonId]);
+      await page.focus(node('UI/Demo/tapButton'));
+      await page.keyboard.press('Enter');
+      assert.deepEqual(await sent(), [['click', buttonId]], 'Enter on a focused button is its click, not a game key');
+      await waitForText(page, 'UI/Demo/countText', 'Taps: 3');
+
+      // Keys: single characters in lower case, others by the browser's name.
+      await page.evaluate(() => document.activeElement?.blur());
+      await page.keyboard.press('Shift+A');
+      await page.keyboard.press('Escape');
+      assert.deepEqual(
+        (await sent()).filter((c) => c[0] === 'key'),
+        [['key', 'Shift'], ['key', 'a'], ['key', 'Escape']],
+      );
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});

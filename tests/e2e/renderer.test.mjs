@@ -1,0 +1,222 @@
+// The DOM renderer against op buffers written as the engine writes them (engine/ViewOps.hpp), on a
+// stage of its own beside the game's.
+import assert from 'node:assert/strict';
+import { after, before, beforeEach, describe, test } from 'node:test';
+import { gameServer, launch, newPhonePage, openGame } from './support.mjs';
+
+// In the page: window.ops(list) encodes [code, id, ...payload] entries (strings as str, numbers by
+// the op's layout) and window.view applies them to a fresh renderer on a 360 x 640 stage.
+function installRenderer() {
+  const layouts = {
+    1: ['u32', 'u32', 'str', 'str'], 2: [], 3: ['u8'], 4: ['str'], 5: ['u32'], 6: ['str'], 7: ['f32'],
+    8: ['u8'], 9: ['u8'], 10: ['u32', 'u32'], 11: ['u32'], 12: ['f32', 'f32'], 13: ['f32', 'f32'],
+    14: ['f32'], 15: ['str', 'f32', 'f32', 'u8'], 16: ['str', 'f32'], 17: ['str'], 18: ['u8'],
+    19: ['str', 'u8'], 20: ['str'], 22: ['str', 'str'],
+  };
+  window.ops = (list) => {
+    const bytes = [];
+    const u32 = (v) => bytes.push(v & 255, (v >>> 8) & 255, (v >>> 16) & 255, (v >>> 24) & 255);
+    const f32 = (v) => bytes.push(...new Uint8Array(new Float32Array([v]).buffer));
+    const str = (s) => {
+      const b = new TextEncoder().encode(s);
+      u32(b.length);
+      bytes.push(...b);
+    };
+    for (const [code, id, ...payload] of list) {
+      bytes.push(code);
+      u32(id);
+      if (code === 21) {
+        // SetLine: width, loop, then the points
+        const [width, loop, points] = payload;
+        f32(width);
+        bytes.push(loop);
+        u32(points.length);
+        for (const [x, y] of points) f32(x), f32(y);
+        continue;
+      }
+      (layouts[code] ?? []).forEach((kind, i) => {
+        const v = payload[i];
+        if (kind === 'u8') bytes.push(v);
+        else if (kind === 'u32') u32(v);
+        else if (kind === 'f32') f32(v);
+        else str(v);
+      });
+    }
+    return new Uint8Array(bytes);
+  };
+  const stage = document.createElement('div');
+  stage.id = 'test-stage';
+  stage.style.cssText = 'position:fixed;left:0;top:0;width:360px;height:640px;';
+  document.body.appendChild(stage);
+  const Renderer = window.thornvale.renderer.constructor;
+  window.view = new Renderer(stage, { spriteFolder: 'sprites/' });
+  window.apply = (list) => window.view.apply(window.ops(list));
+}
+
+const at = (path) => `#test-stage [data-path="${path}"]`;
+
+describe('the DOM renderer', () => {
+  let browser;
+  let server;
+  let context;
+  let page;
+  let errors;
+  before(async () => {
+    server = await gameServer();
+    browser = await launch();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+  beforeEach(async () => {
+    await context?.close();
+    ({ context, page, errors } = await newPhonePage(browser));
+    await openGame(page, server.url);
+    await page.evaluate(installRenderer);
+    // A root with a text child and a button child: UI/title, UI/ok.
+    await page.evaluate(() =>
+      window.apply([
+        [1, 1, 0, 0, 'node', 'UI'],
+        [1, 2, 1, 0, 'node', 'title'],
+        [19, 2, 'text', 1],
+        [1, 3, 1, 1, 'node', 'ok'],
+        [19, 3, 'button', 1],
+        [9, 3, 1],
+      ]),
+    );
+  });
+
+  test('builds one element per node with its path, id and classes, and sets text as text only', async () => {
+    await page.evaluate(() => window.apply([[4, 2, '<img src=x onerror="window.pwned=1">Gold'], [1, 4, 2, 0, 'node', 'badge']]));
+    const title = await page.locator(at('UI/title')).evaluate((el) => ({
+      cls: el.className,
+      id: el.dataset.id,
+      label: el.querySelector(':scope > .tv-label').textContent,
+      images: el.querySelectorAll('img').length,
+      // The label stays the first part; the child node follows it.
+      order: [...el.children].map((c) => c.className),
+    }));
+    assert.deepEqual(title, {
+      cls: 'node text',
+      id: '2',
+      label: '<img src=x onerror="window.pwned=1">Gold',
+      images: 0,
+      order: ['tv-label', 'node'],
+    });
+    assert.equal(await page.locator(at('UI/title/badge')).count(), 1);
+    assert.equal(await page.locator(at('UI/ok')).getAttribute('role'), 'button');
+    assert.equal(await page.evaluate(() => window.pwned ?? null), null);
+  });
+
+  test('maps each presentation op to its class, attribute or CSS variable', async () => {
+    await page.evaluate(() =>
+      window.apply([
+        [1, 5, 1, 2, 'node', 'icon'],
+        [19, 5, 'image', 1],
+        [5, 5, 0xff8000cc],
+        [6, 5, 'icons/gold coin'],
+        [7, 5, 0.25],
+        [8, 3, 0],
+        [12, 5, 540, 960],
+        [13, 5, 108, 192],
+        [14, 5, 90],
+        [16, 5, 'glow', 0.5],
+      ]),
+    );
+    const icon = await page.locator(at('UI/icon')).evaluate((el) => {
+      const v = (n) => el.style.getPropertyValue(n);
+      const r = el.getBoundingClientRect();
+      return {
+        color: v('--tv-color'),
+        sprite: v('--tv-sprite'),
+        fill: v('--tv-fill'),
+        glow: v('--param-glow'),
+        classes: [...el.classList].sort(),
+        centre: [r.left + r.width / 2, r.top + r.height / 2].map(Math.round),
+        size: [el.offsetWidth, el.offsetHeight],
+      };
+    });
+    assert.deepEqual(icon, {
+      color: 'rgba(255, 128, 0, 0.8)',
+      sprite: `url("${new URL('sprites/icons/gold%20coin.svg', server.url).href}")`,
+      fill: '0.25',
+      glow: '0.5',
+      classes: ['image', 'node', 'tv-filled', 'tv-positioned', 'tv-rotated', 'tv-sized', 'tv-sprite'],
+      // The reference screen's centre is the stage's centre; 108 x 192 units are 36 x 64 px.
+      centre: [180, 320],
+      size: [36, 64],
+    });
+    const ok = page.locator(at('UI/ok'));
+    assert.deepEqual(await ok.evaluate((el) => [el.classList.contains('disabled'), el.getAttribute('aria-disabled')]), [true, 'true']);
+    await page.evaluate(() => window.apply([[8, 3, 1]]));
+    assert.deepEqual(await ok.evaluate((el) => [el.classList.contains('disabled'), el.getAttribute('aria-disabled')]), [false, null]);
+  });
+
+  test('moves nodes between parents and siblings, renames paths, and destroys subtrees', async () => {
+    await page.evaluate(() =>
+      window.apply([
+        [1, 6, 1, 2, 'node', 'c'],
+        [11, 6, 0], // c first: c, title, ok
+        [10, 2, 3, 0], // title under ok
+        [20, 1, 'Root'],
+      ]),
+    );
+    const order = await page.evaluate(() => [...document.querySelectorAll('#test-stage .node')].map((e) => e.dataset.path));
+    assert.deepEqual(order, ['Root', 'Root/c', 'Root/ok', 'Root/ok/title']);
+    await page.evaluate(() => window.apply([[2, 3]]));
+    assert.deepEqual(await page.evaluate(() => [window.view.nodeCount(), document.querySelectorAll('#test-stage .node').length]), [2, 2]);
+  });
+
+  test('hides inactive nodes and stops their clips, so a finished clip does not replay when shown', async () => {
+    await page.addStyleTag({ content: '@keyframes clip-pop { from { opacity: 0 } to { opacity: 1 } }' });
+    await page.evaluate(() => window.apply([[19, 2, 'anim', 1], [15, 2, 'pop', 0.4, 2, 0]]));
+    const title = page.locator(at('UI/title'));
+    assert.deepEqual(await title.evaluate((el) => [el.style.animationName, el.style.animationDuration, el.style.animationFillMode]), [
+      'clip-pop',
+      '0.2s',
+      'forwards',
+    ]);
+    // Hiding the parent stops the clip below it.
+    await page.evaluate(() => window.apply([[3, 1, 0]]));
+    assert.equal(await page.locator(at('UI')).evaluate((el) => getComputedStyle(el).display), 'none');
+    await page.evaluate(() => window.apply([[3, 1, 1]]));
+    assert.equal(await title.evaluate((el) => el.getAnimations().length), 0);
+    // A new play starts it again.
+    await page.evaluate(() => window.apply([[15, 2, 'pop', 0.4, 1, 1]]));
+    assert.deepEqual(await title.evaluate((el) => [el.getAnimations().length, el.style.animationIterationCount]), [1, 'infinite']);
+  });
+
+  test('makes text fields real inputs without autocorrect, and lines SVG polylines in stage units', async () => {
+    await page.evaluate(() =>
+      window.apply([
+        [1, 7, 1, 2, 'node', 'name'],
+        [19, 7, 'input', 1],
+        [22, 7, 'placeholder', 'Your name'],
+        [17, 7, 'Ada'],
+        [1, 8, 1, 3, 'node', 'path'],
+        [19, 8, 'line', 1],
+        [21, 8, 6, 0, [[0, 0], [1080, 1920]]],
+      ]),
+    );
+    const field = await page.locator(`${at('UI/name')} > input`).evaluate((i) => [
+      i.value,
+      i.placeholder,
+      i.getAttribute('autocomplete'),
+      i.getAttribute('autocorrect'),
+      i.getAttribute('autocapitalize'),
+      i.spellcheck,
+    ]);
+    assert.deepEqual(field, ['Ada', 'Your name', 'off', 'off', 'off', false]);
+    const line = await page.locator(`${at('UI/path')} polyline`).evaluate((l) => [l.getAttribute('points'), l.getAttribute('stroke-width')]);
+    assert.deepEqual(line, ['0,1920 1080,0', '6']);
+  });
+
+  test('reports an unknown op and stops reading the buffer', async () => {
+    const ok = await page.evaluate(() => window.apply([[99, 2], [4, 2, 'never']]));
+    assert.equal(ok, false);
+    assert.equal(await page.locator(`${at('UI/title')} > .tv-label`).textContent(), '');
+    assert.equal(errors.length, 1);
+    assert.match(errors[0], /unknown view op 99/);
+  });
+});

@@ -1,0 +1,166 @@
+// The page's services for the game: remote settings from the file beside the page, and the
+// development providers' layers: the consent dialog's markup stays within <b> and http(s) links,
+// the advert counts down or is skipped, the store sheet buys or cancels. Each runs against a
+// recording stand-in for the module, so its answers can be read.
+import assert from 'node:assert/strict';
+import { after, before, beforeEach, describe, test } from 'node:test';
+import { gameServer, launch, newPhonePage, openGame } from './support.mjs';
+
+// Installs window.fake: a module stand-in whose tv_ answers are recorded in window.fake.calls,
+// and window.fake.deliver, the delivery the providers are made with.
+function installFake() {
+  const heap = new Uint8Array(1 << 16);
+  let top = 8;
+  const text = (p, l) => new TextDecoder().decode(heap.subarray(p, p + l));
+  const calls = [];
+  const module = {
+    HEAPU8: heap,
+    _malloc: (n) => ((top += (n + 7) & ~7), top - ((n + 7) & ~7)),
+    _free: () => {},
+    _tv_advert_done: (request, result) => calls.push(['advert', request, result]),
+    _tv_purchase_done: (ok, kp, kl, rp, rl) => calls.push(['purchase', ok, text(kp, kl), text(rp, rl)]),
+    _tv_consent_done: (request, p, l) => calls.push(['consent', request, JSON.parse(text(p, l))]),
+    _tv_remote_settings_done: (fromServer) => calls.push(['remote', fromServer]),
+  };
+  window.fake = { calls, deliver: (fn) => fn(module) };
+}
+
+describe('development providers in the page', () => {
+  let browser;
+  let server;
+  let page;
+  let errors;
+  let context;
+  before(async () => {
+    server = await gameServer();
+    browser = await launch();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+  beforeEach(async () => {
+    await context?.close();
+    ({ context, page, errors } = await newPhonePage(browser));
+    await openGame(page, server.url);
+    await page.evaluate(installFake);
+  });
+
+  test('remote settings are read from the file beside the page and reported when fetched', async () => {
+    const values = await page.evaluate(async () => {
+      const Settings = window.thornvale.services.remoteSettings.constructor;
+      const settings = new Settings('remote-settings.json', window.fake.deliver);
+      const before = settings.get('UpgradeTierFormula');
+      settings.refresh();
+      settings.refresh(); // asked again while fetching: fetched once more afterwards
+      while (window.fake.calls.length < 2) await new Promise((r) => setTimeout(r, 10));
+      return [before, settings.get('UpgradeTierFormula'), settings.get('NoSuchKey'), window.fake.calls];
+    });
+    const file = await (await fetch(new URL('remote-settings.json', server.url))).json();
+    assert.deepEqual(values, [null, file.UpgradeTierFormula, null, [['remote', 1], ['remote', 1]]]);
+    assert.deepEqual(errors, []);
+  });
+
+  test('the consent dialog shows only bold text and http(s) links, and answers with the toggles', async () => {
+    await page.evaluate(() => {
+      const { services } = window.thornvale;
+      const Dialog = services.consentDialog.constructor;
+      new Dialog(document.getElementById('overlays'), window.fake.deliver).show(7, {
+        title: 'Privacy <i>first</i>',
+        paragraphs: [
+          'We use <b>analytics</b>. Read <a href="https://example.com/privacy?a=1&amp;b=2">the policy</a>.',
+          '<img src=x onerror="window.pwned=1"><script>window.pwned=1</script><a href="javascript:window.pwned=1">click</a>',
+          '<b>open <a href=\'http://example.org/x\'>link</b> after',
+        ],
+        toggles: [
+          { id: 'ads', label: 'Personalised adverts', value: true },
+          { id: 'analytics', label: 'Analytics', value: false },
+        ],
+        buttons: [{ id: 'accept', label: 'Accept' }],
+      });
+    });
+    const dialog = page.locator('.tv-consent');
+    assert.equal(await dialog.locator('h2').textContent(), 'Privacy <i>first</i>');
+    const markup = await dialog.locator('.tv-consent-text').evaluateAll((ps) => ps.map((p) => p.innerHTML));
+    assert.deepEqual(markup, [
+      'We use <b>analytics</b>. Read <a href="https://example.com/privacy?a=1&amp;b=2" target="_blank" rel="noopener noreferrer">the policy</a>.',
+      '&lt;img src=x onerror="window.pwned=1"&gt;&lt;script&gt;window.pwned=1&lt;/script&gt;<span class="tv-dead-link">click</span>',
+      '<b>open <a href="http://example.org/x" target="_blank" rel="noopener noreferrer">link</a></b> after',
+    ]);
+    await dialog.locator('[data-toggle="analytics"]').check();
+    await dialog.locator('[data-toggle="ads"]').uncheck();
+    await dialog.locator('[data-button="accept"]').click();
+    assert.equal(await page.locator('.tv-consent').count(), 0);
+    assert.deepEqual(await page.evaluate(() => [window.fake.calls, window.pwned ?? null]), [
+      [
+        [
+          'consent',
+          7,
+          {
+            buttonId: 'accept',
+            toggles: [
+              { id: 'ads', label: 'Personalised adverts', value: false },
+              { id: 'analytics', label: 'Analytics', value: true },
+            ],
+          },
+        ],
+      ],
+      null,
+    ]);
+    assert.deepEqual(errors, []);
+  });
+
+  test('an advert completes after its countdown, can be skipped, and fails when none is ready', async () => {
+    await page.evaluate(() => {
+      const Adverts = window.thornvale.services.adverts.constructor;
+      // 0.6 s adverts that load in 50 ms.
+      window.ads = new Adverts(document.getElementById('overlays'), window.fake.deliver, 0.6, 50);
+      window.ads.initialize();
+      window.ads.show(1); // not loaded yet
+    });
+    await page.waitForFunction(() => window.ads.isReady());
+    await page.evaluate(() => window.ads.show(2));
+    assert.match(await page.locator('.tv-advert-countdown').textContent(), /^Reward in 1 s$/);
+    await page.waitForFunction(() => !document.querySelector('.tv-advert'));
+    // The next advert loads by itself.
+    await page.waitForFunction(() => window.ads.isReady());
+    await page.evaluate(() => window.ads.show(3));
+    await page.locator('.tv-advert-skip').tap();
+    assert.equal(await page.locator('.tv-advert').count(), 0);
+    assert.deepEqual(await page.evaluate(() => window.fake.calls), [
+      ['advert', 1, 2],
+      ['advert', 2, 0],
+      ['advert', 3, 1],
+    ]);
+    assert.deepEqual(errors, []);
+  });
+
+  test('the store sheet shows the product and price; buy completes, cancel and unknown products fail', async () => {
+    const prices = await page.evaluate(() => {
+      const Store = window.thornvale.services.purchases.constructor;
+      window.store = new Store(document.getElementById('overlays'), window.fake.deliver, { gems500: '$4.99' }, '$0.99');
+      return window.store.initialize([
+        { name: '100 Gems', storeKey: 'gems100', localizedPrice: '' },
+        { name: '500 Gems', storeKey: 'gems500', localizedPrice: '' },
+      ]);
+    });
+    assert.deepEqual(prices, ['$0.99', '$4.99']);
+    const sheet = page.locator('.tv-store-sheet');
+    await page.evaluate(() => window.store.buy('gems500'));
+    assert.deepEqual(await sheet.locator('.tv-store-product, .tv-store-price').allTextContents(), ['500 Gems', '$4.99']);
+    // A second purchase while the sheet is open is refused.
+    await page.evaluate(() => window.store.buy('gems100'));
+    await sheet.locator('.tv-store-buy').tap();
+    await page.evaluate(() => window.store.buy('gems100'));
+    await sheet.locator('.tv-store-cancel').tap();
+    await page.evaluate(() => window.store.buy('nothing'));
+    await page.waitForFunction(() => window.fake.calls.length === 4);
+    assert.deepEqual(await page.evaluate(() => window.fake.calls), [
+      ['purchase', 0, 'gems100', 'ExistingPurchasePending'],
+      ['purchase', 1, 'gems500', ''],
+      ['purchase', 0, 'gems100', 'UserCancelled'],
+      ['purchase', 0, 'nothing', 'ProductUnavailable'],
+    ]);
+    assert.deepEqual(errors, []);
+  });
+});
