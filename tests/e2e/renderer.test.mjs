@@ -128,9 +128,9 @@ describe('the DOM renderer', () => {
       const v = (n) => el.style.getPropertyValue(n);
       const r = el.getBoundingClientRect();
       return {
-        color: v('--tv-color'),
-        sprite: v('--tv-sprite'),
-        fill: v('--tv-fill'),
+        color: v('--color'),
+        sprite: v('--sprite'),
+        fill: v('--fill'),
         glow: v('--param-glow'),
         classes: [...el.classList].sort(),
         centre: [r.left + r.width / 2, r.top + r.height / 2].map(Math.round),
@@ -147,6 +147,13 @@ describe('the DOM renderer', () => {
       centre: [180, 320],
       size: [36, 64],
     });
+    // A node's tint, place and size are its own: a child does not take them.
+    await page.evaluate(() => window.apply([[1, 9, 5, 0, 'node', 'caption'], [19, 9, 'text', 1], [4, 9, 'x']]));
+    const caption = await page.locator(at('UI/icon/caption')).evaluate((el) => {
+      const s = getComputedStyle(el);
+      return [s.getPropertyValue('--color'), s.getPropertyValue('--x'), s.position, s.color];
+    });
+    assert.deepEqual(caption, ['', '', 'static', 'rgb(244, 236, 220)']);
     const ok = page.locator(at('UI/ok'));
     assert.deepEqual(await ok.evaluate((el) => [el.classList.contains('disabled'), el.getAttribute('aria-disabled')]), [true, 'true']);
     await page.evaluate(() => window.apply([[8, 3, 1]]));

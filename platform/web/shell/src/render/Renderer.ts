@@ -135,8 +135,8 @@ export class Renderer {
         const packed = r.u32();
         const rec = this.need(id, code);
         if (rec) {
-          rec.el.style.setProperty('--tv-color', rgba(packed));
-          rec.el.style.setProperty('--tv-alpha', String(+((packed & 255) / 255).toFixed(4)));
+          rec.el.style.setProperty('--color', rgba(packed));
+          rec.el.style.setProperty('--alpha', String(+((packed & 255) / 255).toFixed(4)));
         }
         return true;
       }
@@ -150,7 +150,7 @@ export class Renderer {
         const fill = r.f32();
         const rec = this.need(id, code);
         if (rec) {
-          rec.el.style.setProperty('--tv-fill', String(fill));
+          rec.el.style.setProperty('--fill', String(fill));
           rec.el.classList.add('tv-filled');
         }
         return true;
@@ -446,14 +446,14 @@ export class Renderer {
 
   private setSprite(rec: NodeRec, sprite: string): void {
     if (!sprite) {
-      rec.el.style.removeProperty('--tv-sprite');
+      rec.el.style.removeProperty('--sprite');
       rec.el.classList.remove('tv-sprite');
       return;
     }
     const path = sprite.split('/').map(encodeURIComponent).join('/');
     // An absolute address: a relative url() in a variable would resolve against the style sheet.
     const href = new URL(`${this.options.spriteFolder}${path}.svg`, document.baseURI).href;
-    rec.el.style.setProperty('--tv-sprite', `url("${href}")`);
+    rec.el.style.setProperty('--sprite', `url("${href}")`);
     rec.el.classList.add('tv-sprite');
   }
 
