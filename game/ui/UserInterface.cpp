@@ -52,6 +52,7 @@ FactionType PlayerFaction() {
 
 void UserInterface::OnAwake() {
     Instance(); // known from now on, also to code that only looks for an existing interface
+    ApplyFactionLook(FactionType::None);
     if (GameManager* gm = GameManager::Instance()) {
         gm->routes.refreshCurrencyValue = [](CurrencyType type) {
             if (UserInterface* ui = UserInterface::Existing()) ui->RefreshCurrencyValue(type);
@@ -97,6 +98,15 @@ void UserInterface::Update() {
     }
 }
 
+void UserInterface::ApplyFactionLook(FactionType faction) {
+    static constexpr const char* Classes[] = {"faction-none", "faction-human", "faction-elf",
+                                              "faction-undead", "faction-orc"};
+    int index = static_cast<int>(faction);
+    if (index < 0 || index >= static_cast<int>(FactionType::Max)) index = 0;
+    for (int i = 0; i < static_cast<int>(FactionType::Max); ++i)
+        Object().SetClass(Classes[i], i == index);
+}
+
 void UserInterface::CheckForUIUpdates() {
     if (hooks.checkForUpgrades) hooks.checkForUpgrades();
     Player* player = Player::Instance();
@@ -135,6 +145,7 @@ void UserInterface::RefreshUserInterface() {
         StartGameWithoutFaction();
     RefreshTotalEfficiencyValue();
     if (taskbar) taskbar->SetButtonIconByFaction(faction);
+    ApplyFactionLook(faction);
     if (currencyUIHandler) currencyUIHandler->RefreshCurrenciesValues();
     Player* player = Player::Instance();
     if (hooks.saveBuyCount && player) hooks.saveBuyCount(player->Data.BuyCountIndex, false);
@@ -151,6 +162,7 @@ void UserInterface::ResetWindows() {
     if (hooks.setSoulWindowProperties) hooks.setSoulWindowProperties();
     if (hooks.setAutoTapper) hooks.setAutoTapper();
     if (taskbar) taskbar->SetButtonIconByFaction(PlayerFaction());
+    ApplyFactionLook(PlayerFaction());
     Player* player = Player::Instance();
     if (currencyUIHandler && player)
         for (int i = 0; i < static_cast<int>(CurrencyType::Max); ++i)

@@ -8,6 +8,7 @@
 #include "engine/Utils/Singleton.hpp"
 #include "game/numbers/BigNumber.hpp"
 #include "game/numbers/CurrencyType.hpp"
+#include "game/player/FactionType.hpp"
 
 namespace UI {
 
@@ -94,6 +95,9 @@ public:
     // The settings' and the debug console's reset: faction worlds emptied, a new record, the
     // faction choice opened.
     void ResetWholeProgress();
+
+    // The palette of the faction being played: one class "faction-<name>" on the interface root.
+    void ApplyFactionLook(FactionType faction);
 
     // The periodic check, also callable at once.
     void CheckForUIUpdates();

@@ -18,6 +18,7 @@ TopBarParts BuildTopBar(Engine::GameObject& parent) {
 
     Engine::GameObject& strip = bar.CreateChild("currencyUIHandler");
     strip.SetClass("currencies");
+    strip.SetHitTest(true); // the strip scrolls under a finger
     parts.currencies = strip.AddComponent<CurrencyInterfaceHandler>();
     for (std::size_t i = 0; i < CurrencyInterfaceHandler::CurrencyCount; ++i) {
         const auto type = static_cast<CurrencyType>(i);
@@ -59,6 +60,7 @@ TaskbarParts BuildTaskbar(Engine::GameObject& parent, TopBarWindow* topbar) {
 
     Engine::GameObject& row = bar.CreateChild("buttons");
     row.SetClass("task-row");
+    row.SetHitTest(true);
     t->buildingBtn =
         &TaskButton(row, "buildingBtn", "Build", Sprites::BuildingsByFaction[0], "buildingButtonImage");
     t->buildingButtonImage = t->buildingBtn->Find("buildingButtonImage")->GetComponent<Engine::Image>();
@@ -83,6 +85,7 @@ TaskbarParts BuildTaskbar(Engine::GameObject& parent, TopBarWindow* topbar) {
     t->debugButton->SetActive(false);
 
     auto& hide = MakeButton(bar, "HideButtonsButton", "", "hide-toggle");
+    MakeIcon(hide.Object(), "icon", "hide");
     parts.hideButtons = hide.Object().AddComponent<HideButtonsButton>();
     parts.hideButtons->buttonText = &MakeText(hide.Object(), "buttonText", "Hide Buttons", "label");
     parts.hideButtons->hideObjects.push_back(&row);

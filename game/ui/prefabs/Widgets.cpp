@@ -13,7 +13,7 @@ Engine::Text& MakeText(Engine::GameObject& parent, std::string_view name, std::s
 
 Engine::Image& MakeIcon(Engine::GameObject& parent, std::string_view name, std::string_view sprite) {
     Engine::GameObject& o = parent.CreateChild(name);
-    o.SetClass("icon");
+    o.SetClass("pic");
     auto* image = o.AddComponent<Engine::Image>();
     image->SetRaycastTarget(false);
     image->SetSprite(sprite);

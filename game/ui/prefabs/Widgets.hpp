@@ -12,7 +12,7 @@ namespace UI::Prefabs {
 
 Engine::Text& MakeText(Engine::GameObject& parent, std::string_view name, std::string_view text,
                        std::string_view cls = {});
-// A picture that never catches a tap (icons, coins, arrows).
+// A picture in its own colours that never catches a tap (icons, coins, arrows).
 Engine::Image& MakeIcon(Engine::GameObject& parent, std::string_view name, std::string_view sprite);
 // A button with a text label child named "label" (when label is not empty).
 Engine::Button& MakeButton(Engine::GameObject& parent, std::string_view name, std::string_view label,

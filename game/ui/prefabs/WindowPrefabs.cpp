@@ -46,12 +46,8 @@ Windows::SettingsWindow& BuildSettingsWindow(Engine::GameObject& parent) {
     MakeText(reset, "hint", "To erase all progress, type RESET and press the button.", "hint");
     Engine::GameObject& field = reset.CreateChild("resetInput");
     auto* input = field.AddComponent<Engine::InputField>();
+    // Text fields take no autocorrect or automatic capitals: the word arrives exactly as typed.
     input->SetPlaceholder("RESET");
-    // The word must arrive exactly as typed.
-    field.SetAttr("autocapitalize", "off");
-    field.SetAttr("autocorrect", "off");
-    field.SetAttr("autocomplete", "off");
-    field.SetAttr("spellcheck", "false");
     w.resetInput = input;
     auto& resetButton = MakeButton(reset, "resetButton", "Reset progress", "danger");
     resetButton.AddListener([&w] { w.CheckHardReset(); });

@@ -109,6 +109,9 @@ TEST_F(RefreshRoutingTest, EndOfLoadingWithoutAFactionStartsTheFactionChoice) {
     EXPECT_EQ(ran, (std::vector<std::string>{"unit window", "buy count 2", "auto-tapper"}));
     EXPECT_EQ(host.Node("UI/Taskbar/buttons/buildingBtn/buildingButtonImage")->sprite, "buildings-elf");
     EXPECT_EQ(host.Node("UI/Taskbar/buttons/unitsBtn/unitButtonImage")->sprite, "units-elf");
+    const auto& classes = host.Node("UI")->classes;
+    EXPECT_EQ(std::count(classes.begin(), classes.end(), "faction-elf"), 1) << "the elf palette";
+    EXPECT_EQ(std::count(classes.begin(), classes.end(), "faction-none"), 0);
 }
 
 TEST_F(RefreshRoutingTest, AFactionReloadResetsTheWindowsInOrderAndEveryCurrencyDisplay) {
