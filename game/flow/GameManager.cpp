@@ -1,6 +1,47 @@
 #include "game/flow/GameManager.hpp"
 
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "engine/Input.hpp"
+#include "engine/Log.hpp"
+#include "engine/Runtime.hpp"
+#include "game/flow/CurrencyProto.hpp"
+#include "game/flow/Faction.hpp"
+#include "game/flow/FactionManager.hpp"
+#include "game/flow/LoadManager.hpp"
+#include "game/flow/WelcomeAgainWindow.hpp"
 #include "game/player/Player.hpp"
+#include "game/tutorial/TutorialHook.hpp"
+#include "game/ui/OnScreenShower.hpp"
+#include "game/ui/UserInterface.hpp"
+#include "game/ui/WindowsManager.hpp"
+
+namespace {
+
+constexpr const char* CheckOfflineMethod = "CheckOfflineProductionReward";
+// The faction upgrade of the faction-less list that makes coins of every faction drop.
+constexpr int AllFactionCoinsUpgrade = 38;
+
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
+
+BigNumber PlayerProduction() {
+    Faction* faction = FactionManager::FindPlayerFaction();
+    return faction ? faction->earnPerSecond : BigNumber::zero;
+}
+
+UI::Windows::WelcomeAgainWindow* WelcomeWindow() {
+    UI::UserInterface* ui = UI::UserInterface::Existing();
+    if (!ui || !ui->wndMgr) return nullptr;
+    return dynamic_cast<UI::Windows::WelcomeAgainWindow*>(ui->wndMgr->welcomeAgainWnd);
+}
+
+} // namespace
+
+// --- currencies and flags ------------------------------------------------------------------------
 
 void GameManager::AddCurrency(const BigNumber& valueToAdd, CurrencyType currencyType) {
     Player* player = Player::Instance();
@@ -43,4 +84,254 @@ void GameManager::SetFlag(std::string_view flagName, const BigNumber& value, boo
     player->SetFlag(flagName, value, true);
     if (isAchievementFlag && routes.refreshAchievementFlag)
         routes.refreshAchievementFlag(std::string(flagName));
+}
+
+// --- life cycle ----------------------------------------------------------------------------------
+
+void GameManager::OnAwake() {
+    Instance(); // known from now on, also to code that only looks for an existing manager
+    RegisterMethod(CheckOfflineMethod, [this] { CheckOfflineProductionReward(); });
+    if (Player* player = Player::Instance())
+        player->hooks.refreshTotalEfficiency = [] {
+            if (GameManager* gm = Existing()) gm->RefreshTotalEfficiency();
+        };
+}
+
+void GameManager::ConsoleWrite(const std::string& line) {
+    if (routes.consoleWrite)
+        routes.consoleWrite(line);
+    else
+        Engine::Log::Info(line);
+}
+
+// --- taps and production -------------------------------------------------------------------------
+
+void GameManager::Update() {
+    const int touches = Engine::Input::TouchCount();
+    if (touches > 0) {
+        for (int i = 0; i < touches; ++i) {
+            const Engine::Touch& touch = Engine::Input::GetTouch(i);
+            // A touch over a window or button, or one held from an earlier frame, is no tap.
+            if (touch.phase != Engine::TouchPhase::Began || Engine::Input::IsPointerOverUI(touch.fingerId))
+                continue;
+            const Engine::Vec2 at = touch.position + TapOffset;
+            AddTapCurrency({at.x, at.y, 0});
+        }
+        return;
+    }
+    if (Engine::Input::GetMouseButtonDown(0) && !Engine::Input::IsPointerOverUI(-1)) {
+        const Engine::Vec2 at = Engine::Input::MousePosition() + TapOffset;
+        AddTapCurrency({at.x, at.y, 0});
+    }
+}
+
+void GameManager::AddTapCurrency(Engine::Vec3 tapPosition) {
+    Player* player = Player::Instance();
+    // Without a faction there is no world to tap.
+    if (!player || player->Data.Faction == FactionType::None) return;
+    TutorialHook::Report(0, 3);
+    AddFlag("tapCount", BigNumber::one, true);
+    const int r = GetRuntime().GetRandom().Range(1, 100);
+    if (r <= 80 || !AddTapFactionCoin(tapPosition)) AddTapMoney(tapPosition);
+}
+
+void GameManager::AddTapMoney(Engine::Vec3 tapPosition) {
+    Player* player = Player::Instance();
+    if (!player) return;
+    const BigNumber base = BigNumber::From(player->GetPoint(PointType::TapProduction));
+    const BigNumber production = PlayerProduction();
+    const int pct = player->GetPoint(PointType::TapProductionOfTotalPct);
+    const BigNumber bonus = BigNumber::PercentageIncrease(production, pct) - production;
+    const BigNumber value = (BigNumber::one + base) + bonus;
+    AddCurrency(value, CurrencyType::NormalCoin);
+    ShowTap(value, tapPosition, CurrencyType::NormalCoin);
+}
+
+int GameManager::GetFactionCoinDropValue(int factionDropCoin) {
+    const int b = GetRuntime().GetRandom().Range(1, 1000);
+    return factionDropCoin / 1000 + (factionDropCoin % 1000 >= b ? 1 : 0);
+}
+
+bool GameManager::AddTapFactionCoin(Engine::Vec3 tapPosition) {
+    Player* player = Player::Instance();
+    if (!player) return false;
+    const int drop = player->GetPoint(PointType::FactionCoinDrop);
+    if (drop <= 0) return false;
+    const int n = GetFactionCoinDropValue(drop);
+    FactionType faction = player->Data.Faction;
+    if (player->IsFactionUpgradeObtained(AllFactionCoinsUpgrade, FactionType::None))
+        faction = static_cast<FactionType>(GetRuntime().GetRandom().Range(1, 4));
+    if (n <= 0) return false;
+    const CurrencyType currency = FactionManager::GetFactionCurrency(faction);
+    const BigNumber value = BigNumber::From(n);
+    AddCurrency(value, currency);
+    ShowTap(value, tapPosition, currency);
+    return true;
+}
+
+void GameManager::ShowTap(const BigNumber& value, Engine::Vec3 tapPosition, CurrencyType currencyType) {
+    UI::UserInterface* ui = UI::UserInterface::Existing();
+    if (ui && ui->screenShower) ui->screenShower->ShowEarnTapMoney(value, tapPosition, currencyType);
+}
+
+void GameManager::RefreshTotalEfficiency() {
+    if (Faction* faction = FactionManager::FindPlayerFaction())
+        faction->earnPerSecond = faction->GetTotalBuildingEfficiency();
+    if (UI::UserInterface* ui = UI::UserInterface::Existing()) ui->RefreshTotalEfficiencyValue();
+}
+
+void GameManager::SetBuyCount(const BigNumber& count, int index, bool saveData) {
+    BuyCount = count;
+    if (!saveData) return;
+    if (Player* player = Player::Instance()) {
+        player->Data.BuyCountIndex = index;
+        player->Save(false);
+    }
+}
+
+// --- start-up and time away ----------------------------------------------------------------------
+
+void GameManager::SetAfterLoad() {
+    ConsoleWrite("GameManager setAfterLoad performed");
+    if (UI::UserInterface* ui = UI::UserInterface::Existing()) ui->RefreshUserInterface();
+    SetOfflineAffectsTimeOnAppFocus();
+    Invoke(CheckOfflineMethod, OfflineCheckDelay);
+}
+
+void GameManager::OnApplicationPause(bool pauseStatus) {
+    // Before loading has ended the record's time away is still to be paid by the start-up check.
+    if (!LoadManager::IsGameLoaded()) return;
+    Player* player = Player::Instance();
+    if (!player) return;
+    ConsoleWrite(std::string("pauseStatus: ") + TrueFalse(pauseStatus));
+    if (pauseStatus) {
+        ConsoleWrite("SaveLastPlayedTime On Pause");
+        player->SaveLastPlayedTime();
+        checkOfflineReward = true;
+    }
+    // A hidden page gets no more frames: the record is written here and now.
+    player->Save(true);
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+    if (!LoadManager::IsGameLoaded()) return;
+    ConsoleWrite(std::string("hasFocus: ") + TrueFalse(hasFocus));
+    if (!hasFocus) return;
+    SetOfflineAffectsTimeOnAppFocus();
+    ConsoleWrite("CheckOfflineProduction on Focus");
+    Invoke(CheckOfflineMethod, OfflineCheckDelay);
+}
+
+void GameManager::SetOfflineAffectsTimeOnAppFocus() {
+    ConsoleWrite("start SetOfflineAffectsTimeOnAppFocus");
+    Player* player = Player::Instance();
+    if (!player) return;
+    const std::int64_t now = player->GetCurrentTime();
+    const std::int64_t lastPlayed = player->Data.LastPlayedTime;
+    // Only time not charged yet: a second return for the same LastPlayedTime charges just what
+    // came after the first. A clock that went back charges nothing; 0 means never away.
+    std::int64_t away = 0;
+    if (lastPlayed > 0) away = std::max<std::int64_t>(0, now - std::max(lastPlayed, _affectsChargedUntil));
+    _affectsChargedUntil = std::max(_affectsChargedUntil, now);
+    ConsoleWrite("OfflineAffectsDeltaTime: " + std::to_string(away));
+    if (away == 0) return;
+    for (Affect& affect : player->Data.Affects)
+        if (affect.workOffline)
+            affect.duration = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                std::int64_t{affect.duration} - away, 0, std::numeric_limits<std::int32_t>::max()));
+    player->Save(false);
+}
+
+void GameManager::CheckOfflineProductionReward() {
+    ConsoleWrite("Try Check Offline");
+    if (!checkOfflineReward) return;
+    ConsoleWrite("Start Checking Offline");
+    checkOfflineReward = false;
+    Player* player = Player::Instance();
+    if (!player || player->Data.Faction == FactionType::None) return;
+    const std::int64_t lastPlayed = player->Data.LastPlayedTime;
+    // A record that was never paused has no absence to pay.
+    if (lastPlayed <= 0) return;
+    const std::int64_t delta = std::int64_t{player->GetCurrentTime()} - (lastPlayed + OfflineGraceSeconds);
+    ConsoleWrite("deltaTime: " + std::to_string(delta));
+    if (delta <= 0) return;
+    ConsoleWrite("Give offline reward");
+    GiveOfflineProductionReward(
+        static_cast<int>(std::min<std::int64_t>(delta, std::numeric_limits<std::int32_t>::max())), false);
+}
+
+bool GameManager::GiveOfflineProductionReward(int deltaTime, bool itemshop) {
+    Player* player = Player::Instance();
+    if (!player || deltaTime <= 0) return false;
+    deltaTime = std::min(deltaTime, MaxOfflineSeconds);
+    const BigNumber gold = GetOfflineProductionValue(deltaTime);
+    const BigNumber coins = GetOfflineFactionCoinProductionValue(deltaTime);
+    const CurrencyType currency = FactionManager::GetFactionCurrency(player->Data.Faction);
+    ConsoleWrite("Reward value: " + gold.ToString());
+    if (gold + coins < BigNumber::one) return false;
+    if (!itemshop) {
+        ConsoleWrite("SaveLastPlayedTime On GiveReward");
+        player->SaveLastPlayedTime();
+    }
+
+    UI::Windows::WelcomeAgainWindow* window = WelcomeWindow();
+    AddCurrency(gold, CurrencyType::NormalCoin);
+    if (window) {
+        window->SetWindow(itemshop);
+        window->AddCurrency(CurrencyProto{gold, CurrencyType::NormalCoin});
+    }
+    auto pay = [&](const BigNumber& value, CurrencyType type) {
+        if (value < BigNumber::one) return;
+        AddCurrency(value, type);
+        if (window) window->AddCurrency(CurrencyProto{value, type});
+    };
+    if (player->IsFactionUpgradeObtained(AllFactionCoinsUpgrade, FactionType::None)) {
+        // Coins of every faction: one entry per faction value, the goddess coin's included.
+        std::array<BigNumber, FactionManager::FactionCount> entries{};
+        Engine::Random& random = GetRuntime().GetRandom();
+        if (coins < BigNumber{4}) {
+            for (int i = 0; i < 3; ++i)
+                entries[static_cast<std::size_t>(random.Range(1, 4))].Add(1, BigNumberPostfix::none);
+        } else {
+            const BigNumber q = coins / BigNumber{4};
+            const BigNumber rest = coins - q * BigNumber{4};
+            if (rest > BigNumber::zero) {
+                auto& entry = entries[static_cast<std::size_t>(random.Range(1, 4))];
+                entry = entry + rest;
+            }
+            for (std::size_t i = 1; i < entries.size(); ++i)
+                entries[i] = entries[i] + q;
+        }
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            pay(entries[i], FactionManager::GetFactionCurrency(static_cast<FactionType>(i)));
+    } else {
+        pay(coins, currency);
+    }
+    if (window) window->OpenWindow();
+    return true;
+}
+
+BigNumber GameManager::GetOfflineProductionValue(int duration) {
+    Player* player = Player::Instance();
+    if (!player || duration <= 0) return BigNumber::zero;
+    const BigNumber base = PlayerProduction() / BigNumber{10};
+    const BigNumber rate =
+        BigNumber::PercentageIncrease(base, player->GetPoint(PointType::OfflineProduction));
+    return rate * BigNumber::From(duration);
+}
+
+BigNumber GameManager::GetOfflineFactionCoinProductionValue(int offlineTime) {
+    Player* player = Player::Instance();
+    if (!player || player->GetPoint(PointType::AutoTapPerSecond) <= 0) return BigNumber::zero;
+    // Wide arithmetic: a day of drops at a large drop point passes 32 bits.
+    const std::int64_t t = std::int64_t{offlineTime / 5} * player->GetPoint(PointType::FactionCoinDrop);
+    ConsoleWrite("Total coin drop: " + std::to_string(t));
+    const int a = GetRuntime().GetRandom().Range(1, 1000);
+    const std::int64_t n = t / 1000 + (a <= t % 1000 ? 1 : 0);
+    const int offlinePoint = player->GetPoint(PointType::OfflineProduction);
+    ConsoleWrite("offline point: " + std::to_string(offlinePoint));
+    const std::int64_t m = offlinePoint / 1000;
+    const BigNumber result = BigNumber::From((n / 10) * (m + 1));
+    ConsoleWrite("jest: " + result.ToString());
+    return result;
 }

@@ -1,15 +1,19 @@
 #pragma once
+#include "engine/Math.hpp"
 #include "engine/Utils/Singleton.hpp"
 #include "game/numbers/BigNumber.hpp"
 #include "game/numbers/CurrencyType.hpp"
+#include "game/player/FactionType.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 // The game's manager. Its currency and flag layer is what the rest of the game calls to change
 // currencies and flags: besides the player's ledger it refreshes what shows them, feeds the
-// achievement counters and nudges the tutorial.
+// achievement counters and nudges the tutorial. It also turns taps on the world into gold and
+// faction coins, keeps the production rate current, and pays the time spent away.
 class GameManager : public Engine::Utils::Singleton<GameManager> {
 public:
     // Where the refreshes go. The interface, the achievements and the tutorial set their slot when
@@ -23,15 +27,73 @@ public:
         // that state performing its next action.
         std::function<int(int state)> tutorialStateProgress;
         std::function<void(int state)> tutorialPerformNextAction;
+        // The debug console's trace lines; the engine log (info) while there is no console.
+        std::function<void(const std::string& line)> consoleWrite;
     };
     Routes routes;
 
+    // Offsets from the finger to where a tap's floating text appears (reference screen units).
+    static constexpr Engine::Vec2 TapOffset{50, 75};
+    // Time away is paid only past this many seconds, and those seconds never.
+    static constexpr std::int64_t OfflineGraceSeconds = 120;
+    // At most this much time away is paid.
+    static constexpr int MaxOfflineSeconds = 86400;
+    // The offline check runs this long after start-up and after each return.
+    static constexpr float OfflineCheckDelay = 0.65f;
+
+    // How many levels or units one purchase buys (the buy-amount selector sets it).
+    BigNumber BuyCount = BigNumber::one;
+    // Set on every pause, cleared by the offline check: one check per start and per return.
+    bool checkOfflineReward = true;
+
+    // --- currencies and flags ----------------------------------------------------------------
     void AddCurrency(const BigNumber& valueToAdd, CurrencyType currencyType);
     // The player's RemoveCurrency; only a payment that happened refreshes the display.
     bool RemoveCurrency(const BigNumber& valueToRemove, CurrencyType currencyType);
     void AddFlag(std::string_view flagName, const BigNumber& value, bool isAchievementFlag);
     void SetFlag(std::string_view flagName, const BigNumber& value, bool isAchievementFlag);
 
+    // --- taps and production -------------------------------------------------------------------
+    // One tap on the world at a screen position: mostly gold, now and then faction coins. Ignored
+    // while the player has no faction.
+    void AddTapCurrency(Engine::Vec3 tapPosition);
+    // Pays 1 + TapProduction gold plus TapProductionOfTotalPct tenths of a percent of the
+    // production per second.
+    void AddTapMoney(Engine::Vec3 tapPosition);
+    // Tries to drop faction coins; true when it paid.
+    bool AddTapFactionCoin(Engine::Vec3 tapPosition);
+    // factionDropCoin counts thousandths of a coin: whole coins, plus one more with the chance of
+    // the remainder.
+    int GetFactionCoinDropValue(int factionDropCoin);
+    // Recomputes the production of the player's faction and shows it.
+    void RefreshTotalEfficiency();
+    void SetBuyCount(const BigNumber& count, int index, bool saveData);
+
+    // --- start-up and time away ----------------------------------------------------------------
+    // The last step of the start-up sequence.
+    void SetAfterLoad();
+    // Shortens offline-working effects by the time away not charged yet.
+    void SetOfflineAffectsTimeOnAppFocus();
+    void CheckOfflineProductionReward();
+    // Pays deltaTime seconds away (at most a day) and shows it. itemshop: bought in the shop, with
+    // no advert offer and LastPlayedTime left alone. True when something was paid.
+    bool GiveOfflineProductionReward(int deltaTime, bool itemshop);
+    // Gold for duration seconds away: a tenth of the production, raised by the offline points.
+    BigNumber GetOfflineProductionValue(int duration);
+    // Faction coins for offlineTime seconds away; zero without the auto-tapper.
+    BigNumber GetOfflineFactionCoinProductionValue(int offlineTime);
+
+    void ConsoleWrite(const std::string& line);
+
+protected:
+    void OnAwake() override;
+    void Update() override;
+    void OnApplicationPause(bool pauseStatus) override;
+    void OnApplicationFocus(bool hasFocus) override;
+
 private:
     void NudgeTutorialAfterGold();
+    void ShowTap(const BigNumber& value, Engine::Vec3 tapPosition, CurrencyType currencyType);
+    // Unix time up to which offline-working effects have been charged this run.
+    std::int64_t _affectsChargedUntil = 0;
 };
