@@ -1,0 +1,84 @@
+#include "game/buildings/BuyCountWindow.hpp"
+
+#include <string>
+
+#include "engine/Runtime.hpp"
+#include "game/flow/GameManager.hpp"
+#include "game/numbers/BigNumberPostfix.hpp"
+#include "game/player/Player.hpp"
+
+namespace UI::Windows {
+
+std::vector<MoneyProto> BuyCountWindow::LoadBuyCounts(Data::Reader& reader) {
+    std::vector<MoneyProto> sizes;
+    std::vector<std::string> seen;
+    const auto& list = reader.Array(reader.Root(), "buyCounts", "");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string entry = "buyCounts[" + std::to_string(i) + "]";
+        const auto value = reader.Float(list[i], "value", entry, 1, 999);
+        const std::string postfix = reader.OptionalString(list[i], "postfix", "none");
+        std::optional<BigNumberPostfix> group;
+        for (int g = 0; g <= static_cast<int>(BigNumberPostfix::E); ++g)
+            if (BigNumberPostfixName(static_cast<BigNumberPostfix>(g)) == postfix)
+                group = static_cast<BigNumberPostfix>(g);
+        if (!group) reader.Fail(entry, "\"postfix\" " + postfix + " is not a group name (none, K .. E)");
+        if (!value || !group) continue;
+        MoneyProto size(*value, *group);
+        reader.Unique(seen, size.GetMoney().ToString(), entry, "size");
+        sizes.push_back(size);
+    }
+    if (list.empty()) reader.Fail("buyCounts", "no batch sizes");
+    // A new record's choice is position 0: it must buy single items.
+    else if (!sizes.empty() && sizes.front().GetMoney() != BigNumber::one)
+        reader.Fail("buyCounts[0]", "the first size must be 1");
+    return sizes;
+}
+
+MoneyProto BuyCountWindow::SizeAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(availableBuyCountList.size()))
+        return MoneyProto(1, BigNumberPostfix::none);
+    return availableBuyCountList[static_cast<std::size_t>(index)];
+}
+
+void BuyCountWindow::SaveBuyCount(int activeIndex, bool saveData) {
+    const BigNumber size = SizeAt(activeIndex).GetMoney();
+    if (GameManager* gm = GameManager::Instance()) gm->SetBuyCount(size, activeIndex, saveData);
+    if (taskbarBuyCountButtonText) taskbarBuyCountButtonText->SetText("Buy " + size.ToString());
+}
+
+void BuyCountWindow::RefreshBuyButtons(int activeIndex) {
+    for (BuyCountButton* b : buyCountButtonList)
+        b->SetAvailable();
+    if (buyCountButtonList.empty()) return;
+    const bool valid = activeIndex >= 0 && activeIndex < static_cast<int>(buyCountButtonList.size());
+    buyCountButtonList[valid ? static_cast<std::size_t>(activeIndex) : 0]->SetUnavailable();
+}
+
+void BuyCountWindow::CreateBuyCountButtons() {
+    if (!buttonTemplate || !listParent) return;
+    {
+        Engine::Runtime::BuildScope scope(GetRuntime());
+        for (std::size_t i = 0; i < availableBuyCountList.size(); ++i) {
+            Engine::GameObject& o = buttonTemplate(*listParent);
+            o.SetName("BuyCountButton[" + std::to_string(i) + "]");
+            BuyCountButton* button = o.GetComponent<BuyCountButton>();
+            if (!button) continue;
+            button->SetAvailable();
+            button->idx = static_cast<int>(i);
+            button->SetText(availableBuyCountList[i].GetMoney());
+            button->RegisterEvent([this](int position) {
+                SaveBuyCount(position, true);
+                RefreshBuyButtons(position);
+            });
+            buyCountButtonList.push_back(button);
+        }
+    }
+    Player* player = Player::Instance();
+    RefreshBuyButtons(player ? player->Data.BuyCountIndex : 0);
+}
+
+void BuyCountWindow::OnStart() {
+    CreateBuyCountButtons();
+}
+
+} // namespace UI::Windows

@@ -1,0 +1,61 @@
+#include "game/buildings/BuyCountWindowPrefab.hpp"
+
+#include "engine/Log.hpp"
+#include "engine/Trackable.hpp"
+#include "game/ui/UserInterface.hpp"
+#include "game/ui/prefabs/Widgets.hpp"
+#include "game/ui/prefabs/WindowFrame.hpp"
+
+namespace UI::Prefabs {
+
+namespace {
+
+Engine::GameObject& BuildBuyCountButton(Engine::GameObject& parent) {
+    auto& button = MakeButton(parent, "BuyCountButton", "", "choice");
+    auto* b = button.Object().AddComponent<Windows::BuyCountButton>();
+    b->button = &button;
+    b->countText = &MakeText(button.Object(), "countText", "", "label");
+    button.AddListener([b] { b->OnButtonClick(); });
+    return button.Object();
+}
+
+UserInterface* FindInterface(Engine::GameObject& from) {
+    for (Engine::GameObject* o = &from; o; o = o->Parent())
+        if (auto* ui = o->GetComponent<UserInterface>()) return ui;
+    return UserInterface::Existing();
+}
+
+} // namespace
+
+BuyCountTaskButton BuildBuyCountTaskButton(Engine::GameObject& parent) {
+    auto& button = MakeButton(parent, "buyCountBtn", "", "task");
+    button.Object().SetClass("buy-count");
+    BuyCountTaskButton parts;
+    parts.button = &button.Object();
+    parts.text = &MakeText(button.Object(), "taskbarBuyCountButtonText", "Buy 1 ", "label");
+    return parts;
+}
+
+Windows::BuyCountWindow& BuildBuyCountWindow(Engine::GameObject& parent, Engine::Text* taskbarText) {
+    auto& w = BuildWindow<Windows::BuyCountWindow>(parent, {"Buy amount", "Close", ""});
+    Data::Reader reader("buycount.json");
+    w.availableBuyCountList = Windows::BuyCountWindow::LoadBuyCounts(reader);
+    for (const auto& problem : reader.Problems())
+        Engine::Log::Error(problem.Text());
+    if (!reader.Ok()) w.availableBuyCountList = {MoneyProto(1, BigNumberPostfix::none)};
+    Engine::GameObject& list = w.Object().CreateChild("listParent");
+    list.SetClass("choices");
+    w.listParent = &list;
+    w.buttonTemplate = [](Engine::GameObject& p) -> Engine::GameObject& { return BuildBuyCountButton(p); };
+    w.taskbarBuyCountButtonText = taskbarText;
+    // The stored choice is applied at start, before the window was ever opened.
+    if (UserInterface* ui = FindInterface(parent)) {
+        Engine::Weak<Windows::BuyCountWindow> window(&w);
+        ui->hooks.saveBuyCount = [window](int index, bool saveData) {
+            if (Windows::BuyCountWindow* wnd = window.Get()) wnd->SaveBuyCount(index, saveData);
+        };
+    }
+    return w;
+}
+
+} // namespace UI::Prefabs

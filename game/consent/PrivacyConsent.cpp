@@ -1,0 +1,332 @@
+#include "game/consent/PrivacyConsent.hpp"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.hpp"
+#include "engine/Runtime.hpp"
+#include "game/consent/ConsentSettings.hpp"
+#include "game/player/Player.hpp"
+
+namespace {
+
+// What the game keeps for the run.
+struct ConsentState {
+    PrivacyConsent::SavedConsent consent;
+    std::optional<std::string> optOutUrl;
+    bool dialogShowing = false;
+    // Bumped by Reset: answers to requests of an earlier game are ignored.
+    std::uint64_t generation = 1;
+};
+
+ConsentState& State() {
+    static ConsentState state;
+    return state;
+}
+
+Engine::Services* Services() {
+    return Engine::Runtime::HasCurrent() ? &Engine::Runtime::Current().GetServices() : nullptr;
+}
+
+// A link when the address may be one, else its visible text only.
+std::string Link(std::string_view url, std::string_view text) {
+    if (auto target = PrivacyConsent::LinkTarget(url))
+        return "<a href=\"" + *target + "\">" + std::string(text) + "</a>";
+    Engine::Log::Warning("PrivacyConsent: \"" + std::string(url) + "\" is not an http(s) address; no link");
+    return std::string(text);
+}
+
+std::string PolicyLinks() {
+    return Link(ConsentSettings::AdNetworkPolicyUrl, "AdMob") + ", " +
+           Link(ConsentSettings::AdsServicePolicyUrl, "Unity Ads") + " and " +
+           Link(ConsentSettings::SocialPolicyUrl, "Facebook");
+}
+
+constexpr std::string_view AnalyticsIntro = "We use Unity Analytics service to collect certain analytical "
+                                            "information necessary for us to improve this app. ";
+
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+} // namespace
+
+// --- wording -------------------------------------------------------------------------------------
+
+std::string PrivacyConsent::FirstParagraph() {
+    return "With your consent, we will collect some information in order to provide you better "
+           "experience.\nOur 3-rd party providers will also collect your advertising identifier.";
+}
+
+std::string PrivacyConsent::AdsToggleOnDesc() {
+    return "You will receive relevant ads! Our ad providers will collect data and use a unique identifier "
+           "on your device. You can review their policies: " +
+           PolicyLinks() + ".";
+}
+
+std::string PrivacyConsent::AdsToggleOffDesc() {
+    return "Our ad providers will collect data and use a unique identifier on your device to show you "
+           "relevant ads. Here're their policies: " +
+           PolicyLinks() + ".";
+}
+
+std::string PrivacyConsent::AnalyticsToogleDesc() {
+    return std::string(AnalyticsIntro) + "You can opt-out of this use by visiting <a href=\"" +
+           AnalyticsUrlPlaceholder + "\">this link</a>.";
+}
+
+std::string PrivacyConsent::AnalyticsToggleUnavailDesc() {
+    return std::string(AnalyticsIntro) +
+           "You can opt-out of this use by visiting an opt-out URL, which unfortunately <b>can't be fetched "
+           "now</b>. But you can opt-out later in the <b>Settings</b>. For more information read: " +
+           Link(ConsentSettings::AnalyticsPolicyUrl, "Unity Privacy Policy ");
+}
+
+std::string PrivacyConsent::SecondParagraph() {
+    return "For more information, please visit <b>" +
+           Link(ConsentSettings::PrivacyPolicyUrl, "Privacy Policy") +
+           "</b>.\nBy click button below, <b>you certify that you have read, understood and accepted above "
+           "Privacy Policy. </b>";
+}
+
+// --- the stored answer ---------------------------------------------------------------------------
+
+const std::string& PrivacyConsent::PolicyPrefsKey() {
+    static const std::string key = Player::GameKey + "_Privacy";
+    return key;
+}
+
+std::string PrivacyConsent::ToJson(const SavedConsent& consent) {
+    nlohmann::ordered_json j;
+    j["advertising"] = static_cast<int>(consent.advertising);
+    j["wasConsentShown"] = consent.wasConsentShown;
+    return j.dump();
+}
+
+std::optional<PrivacyConsent::SavedConsent> PrivacyConsent::FromJson(std::string_view text) {
+    const auto j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    // Missing members keep their defaults; a member of the wrong kind makes the text unreadable.
+    SavedConsent consent;
+    if (auto it = j.find("advertising"); it != j.end()) {
+        if (!it->is_number_integer()) return std::nullopt;
+        const auto v = it->get<std::int64_t>();
+        if (v < 0 || v > static_cast<int>(AdConsentState::Revoked)) return std::nullopt;
+        consent.advertising = static_cast<AdConsentState>(v);
+    }
+    if (auto it = j.find("wasConsentShown"); it != j.end()) {
+        if (!it->is_boolean()) return std::nullopt;
+        consent.wasConsentShown = it->get<bool>();
+    }
+    return consent;
+}
+
+const PrivacyConsent::SavedConsent& PrivacyConsent::Consent() {
+    return State().consent;
+}
+
+const std::optional<std::string>& PrivacyConsent::OptOutUrl() {
+    return State().optOutUrl;
+}
+
+bool PrivacyConsent::IsDialogShowing() {
+    return State().dialogShowing;
+}
+
+void PrivacyConsent::Reset() {
+    ConsentState& s = State();
+    const std::uint64_t next = s.generation + 1;
+    s = ConsentState{};
+    s.generation = next;
+}
+
+// --- operations ----------------------------------------------------------------------------------
+
+bool PrivacyConsent::IsConsentNeeded() {
+    ConsentState& s = State();
+    Engine::Services* services = Services();
+    std::optional<SavedConsent> stored;
+    if (services && services->preferences)
+        if (auto text = services->preferences->Get(PolicyPrefsKey())) stored = FromJson(*text);
+    // Nothing stored, or a text that cannot be read: as on a fresh install.
+    s.consent = stored.value_or(SavedConsent{});
+    if (!s.optOutUrl || s.optOutUrl->empty()) FetchOptOutUrl();
+    ApplyConsent();
+    return !s.consent.wasConsentShown;
+}
+
+void PrivacyConsent::FetchOptOutUrl(std::function<void(const std::string&)> onSuccess,
+                                    std::function<void(const std::string&)> onFailure) {
+    Engine::Services* services = Services();
+    if (!services || !services->analytics) {
+        Engine::Log::Warning("PrivacyConsent: no analytics service to ask for the opt-out address");
+        return;
+    }
+    const std::uint64_t generation = State().generation;
+    services->analytics->FetchOptOutUrl([generation, onSuccess = std::move(onSuccess),
+                                         onFailure = std::move(onFailure)](bool ok, std::string urlOrError) {
+        ConsentState& s = State();
+        if (s.generation != generation) return;
+        if (ok) {
+            s.optOutUrl = urlOrError;
+            if (onSuccess) onSuccess(urlOrError);
+        } else {
+            s.optOutUrl = std::string();
+            Engine::Log::Warning("PrivacyConsent: the opt-out address could not be fetched: " + urlOrError);
+            if (onFailure) onFailure(urlOrError);
+        }
+    });
+}
+
+void PrivacyConsent::ApplyConsent() {
+    const AdConsentState advertising = State().consent.advertising;
+    if (advertising == AdConsentState::Unknown) return;
+    Engine::Services* services = Services();
+    if (!services || !services->adverts) return;
+    services->adverts->SetConsent(advertising == AdConsentState::Granted);
+}
+
+PrivacyDialog PrivacyConsent::BuildDialog() {
+    const ConsentState& s = State();
+    PrivacyDialog dialog;
+    dialog.title = Title;
+    dialog.AddText(FirstParagraph());
+
+    PrivacyDialog::Toggle ads;
+    ads.id = AdsToggleId;
+    ads.title = AdsToggleTitle;
+    ads.onDescription = AdsToggleOnDesc();
+    ads.offDescription = AdsToggleOffDesc();
+    ads.descriptionFollowsState = true;
+    ads.changeable = true;
+    ads.initial = s.consent.advertising == AdConsentState::Granted;
+    dialog.AddToggle(std::move(ads));
+
+    PrivacyDialog::Toggle analytics;
+    analytics.id = AnalyticsToggleId;
+    analytics.title = AnalyticsToggleTitle;
+    analytics.descriptionFollowsState = false;
+    analytics.changeable = true;
+    analytics.initial = true;
+    // The fetched address goes into the link only when it is an http(s) address; anything else
+    // (not fetched yet, failed, or some other text) gets the text without it.
+    std::optional<std::string> target = s.optOutUrl ? LinkTarget(*s.optOutUrl) : std::nullopt;
+    if (target) {
+        analytics.onDescription = AnalyticsToogleDesc();
+        ReplaceAll(analytics.onDescription, AnalyticsUrlPlaceholder, *target);
+    } else {
+        if (s.optOutUrl && !s.optOutUrl->empty())
+            Engine::Log::Warning("PrivacyConsent: the opt-out address is not an http(s) address; not linked");
+        analytics.onDescription = AnalyticsToggleUnavailDesc();
+    }
+    analytics.offDescription = analytics.onDescription;
+    dialog.AddToggle(std::move(analytics));
+
+    dialog.AddText(SecondParagraph());
+    dialog.AddButton(
+        {AcceptButtonId, ButtonTitle, Engine::Color{255, 255, 255, 255}, Engine::Color{66, 179, 255, 255}});
+    return dialog;
+}
+
+void PrivacyConsent::ShowDialog(std::function<void()> onConsent) {
+    ConsentState& s = State();
+    if (s.dialogShowing) {
+        Engine::Log::Info("PrivacyConsent: the dialog is already showing");
+        return;
+    }
+    Engine::Services* services = Services();
+    if (!services || !services->consentDialog) {
+        Engine::Log::Error("PrivacyConsent: no consent dialog to show");
+        return;
+    }
+    const PrivacyDialog dialog = BuildDialog();
+    s.dialogShowing = true;
+    const std::uint64_t generation = s.generation;
+    // The host calls back once per pressed button; only the first answer of this showing counts.
+    auto completed = std::make_shared<bool>(false);
+    services->consentDialog->Show(dialog.ForHost(), [generation, completed, onConsent = std::move(onConsent)](
+                                                        const Engine::IConsentDialog::Answer& answer) {
+        if (*completed || State().generation != generation) return;
+        *completed = true;
+        State().dialogShowing = false;
+        ConsentCompleted(answer);
+        if (onConsent) onConsent();
+    });
+}
+
+void PrivacyConsent::ShowConsent() {
+    ShowDialog();
+}
+
+void PrivacyConsent::ConsentCompleted(const Engine::IConsentDialog::Answer& results) {
+    ConsentState& s = State();
+    for (const auto& toggle : results.toggles)
+        if (toggle.id == AdsToggleId)
+            s.consent.advertising = toggle.value ? AdConsentState::Granted : AdConsentState::Revoked;
+    s.consent.wasConsentShown = true;
+    if (Engine::Services* services = Services(); services && services->preferences) {
+        if (!services->preferences->Set(PolicyPrefsKey(), ToJson(s.consent)) ||
+            !services->preferences->Persist())
+            Engine::Log::Error(
+                "PrivacyConsent: the answer could not be stored; it is asked again next start");
+    }
+    ApplyConsent();
+}
+
+// --- markup --------------------------------------------------------------------------------------
+
+std::string PrivacyConsent::Escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> PrivacyConsent::LinkTarget(std::string_view url) {
+    auto startsWith = [url](std::string_view scheme) {
+        if (url.size() < scheme.size()) return false;
+        for (std::size_t i = 0; i < scheme.size(); ++i) {
+            char c = url[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != scheme[i]) return false;
+        }
+        return true;
+    };
+    std::size_t rest = 0;
+    if (startsWith("https://"))
+        rest = 8;
+    else if (startsWith("http://"))
+        rest = 7;
+    else
+        return std::nullopt;
+    // A host must follow the scheme.
+    if (rest >= url.size() || url[rest] == '/' || url[rest] == '?' || url[rest] == '#' || url[rest] == ':')
+        return std::nullopt;
+    // No blanks or control characters anywhere: they end an address or smuggle in a new line.
+    for (char c : url) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7f) return std::nullopt;
+    }
+    return Escape(url);
+}

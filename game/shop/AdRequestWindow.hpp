@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "engine/Component.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Routine.hpp"
+#include "engine/UI/Button.hpp"
+#include "engine/UI/Text.hpp"
+
+// The panel that finds and shows one rewarded advert for whoever asks (the shop's advert buttons,
+// the welcome-again window). Not a window: it shows itself while a request runs and hides again
+// when the advert ended or the player cancels.
+//
+//   Idle (inactive) --StartRequesting--> Requesting (dots moving) --ready after 1.5 s--> Showing
+//   Showing --completed--> success action, Idle     Showing --skipped--> Idle
+//   Requesting --not ready / requestDelay passed--> Unavailable (cannotRequestText) --cancel--> Idle
+class AdRequestWindow : public Engine::Component {
+public:
+    static constexpr const char* RequestText = "Requesting Ad";
+    // The wait before asking whether an advert is ready.
+    static constexpr float ReadyCheckDelay = 1.5f;
+
+    Engine::GameObject* cannotRequestText = nullptr;
+    Engine::Text* requestText = nullptr;
+    Engine::Button* cancelButton = nullptr;
+    // Seconds after which a request is given up.
+    float requestDelay = 10;
+    std::function<void()> successAction;
+    float requestTimer = 0;
+    bool isRequesting = false;
+    int requestAnimDot = 0;
+    float requestAnimTimer = 0;
+    float requestAnimDelay = 0.3f;
+
+    void StartRequesting(std::function<void()> successAction);
+    void StopRequesting();
+    // The cancel button: stops the request and hides the panel.
+    void CloseWindow();
+    // The ads package's results for the advert this panel showed.
+    void RewardedAdCompletedHandler();
+    void RewardedAdSkippedHandler();
+
+    bool IsShowingAdvert() const { return _showing; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    Engine::Routine ReadyCheck();
+    void ShowAdvert();
+
+    Engine::RoutineHandle _readyCheck;
+    // Changes on every enabling and disabling: an advert result that arrives for an earlier
+    // showing of the panel finds its handlers gone.
+    std::uint64_t _listening = 0;
+    bool _showing = false;
+};
