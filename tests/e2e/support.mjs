@@ -11,6 +11,8 @@ const require = createRequire(new URL('../../platform/web/shell/package.json', i
 const { chromium } = require('playwright-core');
 
 export const DIST = fileURLToPath(new URL('../../platform/web/shell/dist', import.meta.url));
+// Where the web build puts the modules (THORNVALE_MODULE_DIR names another build, as for Vite).
+export const MODULE_DIR = process.env.THORNVALE_MODULE_DIR ?? fileURLToPath(new URL('../../build/web/platform/web', import.meta.url));
 
 export function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
