@@ -4,6 +4,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { defineConfig, type Plugin } from 'vite';
+import { gameAssets } from './scripts/assets.mjs';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 // THORNVALE_MODULE_DIR points at another build of the module (the default is the web preset's).
@@ -57,7 +58,7 @@ function gameModule(): Plugin {
 export default defineConfig({
   // Relative addresses, so the site works from any folder of a static server.
   base: './',
-  plugins: [gameModule()],
+  plugins: [gameModule(), gameAssets()],
   build: {
     outDir: 'dist',
     emptyOutDir: true,

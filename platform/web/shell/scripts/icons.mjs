@@ -1,0 +1,85 @@
+// Builds the interface's pictures from the Game Icons set (CC BY 3.0, credited in the settings
+// window): one sprites/<name>.svg per sprite name the game uses, each a single tinted glyph.
+//
+//   node scripts/icons.mjs [out-dir]      (default: public/sprites beside this folder)
+//
+// An icon the set does not have stops the build with its name, and a unit test of the interface
+// checks that every sprite it shows is in this table: a missing picture is found before a player
+// meets it.
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const require = createRequire(import.meta.url);
+
+// sprite name -> [icon of the set, colour]
+export const SPRITES = {
+  "coin-gold": ["two-coins", "#f2c14e"],
+  gem: ["cut-diamond", "#6fd3ff"],
+  "coin-human": ["crown-coin", "#8fb8ff"],
+  "coin-orc": ["crown-coin", "#e2793f"],
+  "coin-elf": ["crown-coin", "#7fd67f"],
+  "coin-undead": ["crown-coin", "#b895ff"],
+  "coin-goddess": ["angel-wings", "#fff1a8"],
+  "coin-ancient": ["rune-stone", "#c9a27a"],
+  key: ["skeleton-key", "#d8c28a"],
+  "buildings-none": ["castle", "#e9dfc8"],
+  "buildings-human": ["castle", "#e9dfc8"],
+  "buildings-elf": ["elven-castle", "#e9dfc8"],
+  "buildings-undead": ["evil-tower", "#e9dfc8"],
+  "buildings-orc": ["hut", "#e9dfc8"],
+  "units-none": ["crossed-swords", "#e9dfc8"],
+  "units-human": ["swordman", "#e9dfc8"],
+  "units-elf": ["bow-arrow", "#e9dfc8"],
+  "units-undead": ["skull-crossed-bones", "#e9dfc8"],
+  "units-orc": ["barbarian", "#e9dfc8"],
+  upgrades: ["upgrade", "#e9dfc8"],
+  spells: ["spell-book", "#e9dfc8"],
+  artefacts: ["relic-blade", "#e9dfc8"],
+  achievements: ["trophy", "#e9dfc8"],
+  shop: ["shop", "#e9dfc8"],
+  soul: ["ghost", "#e9dfc8"],
+  settings: ["cog", "#e9dfc8"],
+  debug: ["bug-net", "#e9dfc8"],
+  hide: ["sight-disabled", "#e9dfc8"],
+  guide: ["wizard-face", "#f3e6c4"],
+  "help-arrow": ["pointing", "#ffe27a"],
+};
+
+// name -> SVG text for every sprite of the table.
+export function spriteSvgs() {
+  const set = JSON.parse(readFileSync(require.resolve("@iconify-json/game-icons/icons.json"), "utf8"));
+  const size = set.width ?? 512;
+  const out = new Map();
+  const missing = [];
+  for (const [name, [icon, colour]] of Object.entries(SPRITES)) {
+    const glyph = set.icons[icon] ?? set.icons[set.aliases?.[icon]?.parent];
+    if (!glyph) {
+      missing.push(`${name} (icon "${icon}")`);
+      continue;
+    }
+    const w = glyph.width ?? size;
+    const h = glyph.height ?? size;
+    // The set draws in currentColor; a picture used as an image has no current colour, so the
+    // tint is written in.
+    const body = glyph.body.replaceAll("currentColor", colour);
+    out.set(name, `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${w} ${h}" width="${w}" height="${h}">${body}</svg>\n`);
+  }
+  if (missing.length) throw new Error(`Game Icons has no icon for: ${missing.join(", ")}`);
+  return out;
+}
+
+export function buildSprites(outDir) {
+  mkdirSync(outDir, { recursive: true });
+  const svgs = spriteSvgs();
+  for (const [name, svg] of svgs) writeFileSync(join(outDir, `${name}.svg`), svg);
+  return svgs.size;
+}
+
+if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  const out = resolve(process.argv[2] ?? join(here, "..", "public", "sprites"));
+  const count = buildSprites(out);
+  console.error(`icons: ${count} sprites in ${out}`);
+}
