@@ -5,6 +5,7 @@
 THORNVALE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Debian packages of the web build (./run) and of the tests (./test).
+# Node.js and npm count as present when the commands are there, whoever installed them.
 DEPS_RUN=(cmake ninja-build g++ nlohmann-json3-dev emscripten nodejs npm)
 DEPS_TEST=("${DEPS_RUN[@]}" libgtest-dev libgmock-dev libbenchmark-dev libssl-dev openssl clang libclang-rt-14-dev chromium)
 
@@ -13,6 +14,11 @@ step() { printf '\n== %s\n' "$*"; }
 ensure_debian() {
   local missing=() p
   for p in "$@"; do
+    case "$p" in
+      nodejs) command -v node >/dev/null && continue ;;
+      npm) command -v npm >/dev/null && continue ;;
+      chromium) command -v chromium >/dev/null && continue ;;
+    esac
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
