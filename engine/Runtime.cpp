@@ -840,12 +840,15 @@ void Runtime::ApplyEvents() {
         case Event::ClickNode: {
             GameObject* o = FindById(e.node);
             if (!o || o->_destroyed || !o->ActiveInHierarchy() || IsBlocked(*o)) break;
-            for (std::size_t i = 0; i < o->_components.size(); ++i) {
-                if (auto* c = dynamic_cast<Clickable*>(o->_components[i].get());
-                    c && c->IsActiveAndEnabled() && c->Interactable()) {
-                    c->HostClick();
-                    break;
-                }
+            // A click on a picture or label inside a button is the button's click: the nearest
+            // clickable object from the node up takes it, and only if it can.
+            for (GameObject* at = o; at; at = at->_parent) {
+                Clickable* c = nullptr;
+                for (std::size_t i = 0; i < at->_components.size() && !c; ++i)
+                    c = dynamic_cast<Clickable*>(at->_components[i].get());
+                if (!c) continue;
+                if (c->IsActiveAndEnabled() && c->Interactable()) c->HostClick();
+                break;
             }
             break;
         }

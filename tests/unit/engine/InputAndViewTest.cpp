@@ -149,6 +149,20 @@ TEST(Click, DroppedOnInactiveNonInteractableBlockedOrDestroyedNodes) {
     host.Click("UI/TutorialPanel/nextButton");
     EXPECT_EQ(nextClicks, 1) << "what is drawn above the blocker still takes clicks";
 
+    // A click on the button's own picture goes to the button, and follows its state.
+    blocker.SetActive(false);
+    GameObject& icon = buttonObj.CreateChild("icon");
+    icon.AddComponent<Image>();
+    host.Step();
+    clicks = 0;
+    host.Click("UI/Window/acceptButton/icon");
+    EXPECT_EQ(clicks, 1);
+    button->SetInteractable(false);
+    host.Step();
+    host.Click("UI/Window/acceptButton/icon");
+    EXPECT_EQ(clicks, 1) << "a disabled button's picture does not click it";
+    button->SetInteractable(true);
+
     std::uint32_t id = buttonObj.Id();
     clicks = 0;
     blocker.SetActive(false);
