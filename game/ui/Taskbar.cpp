@@ -41,8 +41,9 @@ void Taskbar::SetInterfaceBasedOnTutorialComplete() {
         Engine::GameObject* button = this->*r.button;
         if (!button) continue;
         const int progress = TutorialHook::Progress(r.state);
-        // Complete (100 and up) is past every step.
-        button->SetActive(progress >= r.shownFrom);
+        // Complete (100 and up) is past every step. A lesson this build does not have can never
+        // reveal its button, so the button shows.
+        button->SetActive(progress < 0 || progress >= r.shownFrom);
     }
 }
 

@@ -38,7 +38,7 @@ public:
 
     void SetButtonIconByFaction(FactionType faction);
     // Shows each button whose tutorial state is complete, or has gone past the step that
-    // revealed the button; hides the others.
+    // revealed the button, or is not in the tutorial at all; hides the others.
     void SetInterfaceBasedOnTutorialComplete();
 
 protected:

@@ -52,9 +52,10 @@ protected:
     virtual void OnStart() {}
     virtual void OnAwake() {}
 
-    void Awake() override;
-    void Start() override;
-    void OnDisable() override;
+    // The life cycle is the same for every window: concrete windows use OnAwake and OnStart.
+    void Awake() final;
+    void Start() final;
+    void OnDisable() final;
 
 private:
     Engine::Routine EndAnimation(float animDuration);

@@ -174,8 +174,14 @@ TEST_F(RefreshRoutingTest, ThePeriodicCheckComesAfterOneSecondThenEveryThree) {
     EXPECT_TRUE(notify.back());
 }
 
-TEST_F(RefreshRoutingTest, TheTaskBarShowsTheButtonsOfCompletedLessonsAndTheHideToggleWorks) {
-    EXPECT_FALSE(host.Visible("UI/Taskbar/buttons/buildingBtn")) << "no tutorial lessons done";
+TEST_F(RefreshRoutingTest, WithoutTutorialLessonsEveryButtonShowsAndTheHideToggleWorks) {
+    EXPECT_FALSE(host.Visible("UI/Taskbar/buttons/buildingBtn")) << "hidden until the tutorial is read";
+    ui.taskbar->SetInterfaceBasedOnTutorialComplete();
+    host.Step();
+    for (const char* b : {"buildingBtn", "upgradeBtn", "unitsBtn", "artifactsBtn", "spellBtn", "achievBtn",
+                          "itemshopBtn", "soulBtn"})
+        EXPECT_TRUE(host.Visible(std::string("UI/Taskbar/buttons/") + b))
+            << b << ": no lesson will ever reveal it";
     EXPECT_TRUE(host.Visible("UI/Taskbar/debugButton")) << "a development build";
     host.Click("UI/Taskbar/HideButtonsButton");
     EXPECT_EQ(host.TextAt("UI/Taskbar/HideButtonsButton/buttonText"), "Show Buttons");
