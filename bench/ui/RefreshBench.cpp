@@ -79,6 +79,8 @@ public:
 void Measure(benchmark::State& state, int windows, const BigNumber& step) {
     Scene scene(windows);
     auto& ops = scene.host.Runtime().Ops();
+    // The first refresh sets every button from its built state; that is set-up, not a change.
+    scene.gameManager->AddCurrency(BigNumber::zero, CurrencyType::NormalCoin);
     ops.Clear();
     std::size_t opsTotal = 0;
     std::int64_t changes = 0;
