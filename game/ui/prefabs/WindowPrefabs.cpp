@@ -36,6 +36,9 @@ Windows::LoadingWindow& BuildLoadingWindow(Engine::GameObject& parent) {
 
 Windows::SettingsWindow& BuildSettingsWindow(Engine::GameObject& parent) {
     auto& w = BuildWindow<Windows::SettingsWindow>(parent, {"Settings", "Close", ""});
+    // It opens over whatever shows, the faction choice included, which must still be there when
+    // the settings close; a game window that opens still closes it.
+    w.closeOtherWindows = false;
     w.audio = parent.GetRuntime().GetServices().audio;
     auto& audioButton = MakeButton(w.Object(), "audioButton", "", "toggle");
     w.audioText = &MakeText(audioButton.Object(), "audioText", "Audio On", "label");

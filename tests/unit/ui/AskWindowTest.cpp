@@ -61,6 +61,24 @@ TEST_F(AskWindowTest, TheOneArgumentFormPassesItsArgumentAndReplacesTheOtherForm
     EXPECT_EQ(plain, 0);
 }
 
+TEST_F(AskWindowTest, TheSettingsOpenOverAGameWindowAndAGameWindowClosesThem) {
+    auto& game = AddGameWindow<WindowA>();
+    game.OpenWindow();
+    host.Advance(1);
+    ui.settingsWindow->OpenWindow();
+    host.Advance(1);
+    EXPECT_TRUE(game.IsOpen()) << "the faction choice, say, is still there under the settings";
+    ui.settingsWindow->CloseWindow();
+    host.Advance(1);
+    ui.settingsWindow->OpenWindow();
+    host.Advance(1);
+    game.CloseWindow();
+    host.Advance(1);
+    game.OpenWindow();
+    host.Advance(1);
+    EXPECT_FALSE(ui.settingsWindow->Object().ActiveSelf());
+}
+
 TEST_F(AskWindowTest, AQuestionClosesNoOtherWindow) {
     ui.settingsWindow->OpenWindow();
     host.Advance(1);
