@@ -1,0 +1,160 @@
+// The interface in a phone browser: it fits a 360 x 640 portrait screen with touch targets of at
+// least 44 px, its fonts, pictures and music are served, windows play their clips for the engine's
+// clip lengths, and the full reset asks only for the exact word and can be declined.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { gameServer, launch, newPhonePage, node, openGame } from './support.mjs';
+
+const OPEN_WINDOW_SECONDS = '0.25s';
+const CLOSE_WINDOW_SECONDS = '0.2s';
+
+async function smallPhone(browser) {
+  const opened = await newPhonePage(browser);
+  await opened.page.setViewportSize({ width: 360, height: 640 });
+  return opened;
+}
+
+function visible(page, path) {
+  return page.locator(node(path)).isVisible();
+}
+
+// Waits for the start-up to end: the loading window gone and any tutorial text dismissed, so the
+// player's own taps reach the interface.
+async function settle(page) {
+  await page.waitForSelector(`${node('UI/Windows/LoadingWindow')}.tv-inactive`, { state: 'attached', timeout: 30000 });
+  for (let i = 0; i < 20 && (await visible(page, 'UI/TutorialPanel')); i++) {
+    const next = page.locator(node('UI/TutorialPanel/buttonBar/nextButton'));
+    if (await next.isVisible()) await next.tap();
+    await page.waitForTimeout(400);
+  }
+}
+
+async function animationOf(page, path) {
+  return page.locator(node(path)).evaluate((el) => {
+    const s = getComputedStyle(el);
+    return { name: s.animationName, duration: s.animationDuration };
+  });
+}
+
+describe('the interface on a phone', () => {
+  let browser;
+  let server;
+  before(async () => {
+    server = await gameServer();
+    browser = await launch();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  test('fits a portrait phone with the task bar at the bottom and large enough targets', async (t) => {
+    const { context, page, errors } = await smallPhone(browser);
+    try {
+      await openGame(page, server.url);
+      if ((await page.locator(node('UI/TopBar')).count()) === 0) return t.skip('this build has no interface yet');
+      await settle(page);
+
+      const top = await page.locator(node('UI/TopBar')).boundingBox();
+      assert.ok(top && top.y <= 1, 'the top bar is at the top');
+      assert.match(await page.locator(`${node('UI/TopBar/totalValue')} > .tv-label`).textContent(), /^Total: .+\/s$/);
+      if (await visible(page, 'UI/Taskbar')) {
+        const bar = await page.locator(node('UI/Taskbar')).boundingBox();
+        assert.ok(Math.abs(bar.y + bar.height - 640) <= 1, `the task bar ends at the bottom (${bar.y + bar.height})`);
+      }
+      const small = await page.evaluate(() =>
+        [...document.querySelectorAll('[data-path^="UI/"].button')]
+          .filter((el) => el.getClientRects().length > 0)
+          .map((el) => ({ path: el.dataset.path, ...el.getBoundingClientRect().toJSON() }))
+          .filter((r) => r.width < 44 || r.height < 44)
+          .map((r) => `${r.path} ${Math.round(r.width)}x${Math.round(r.height)}`),
+      );
+      assert.deepEqual(small, [], 'every visible button is at least 44 x 44 px');
+      const overflow = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
+      assert.equal(overflow, false, 'nothing sticks out sideways');
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('its fonts, pictures and music are there', async (t) => {
+    const { context, page, errors } = await smallPhone(browser);
+    try {
+      await openGame(page, server.url);
+      if ((await page.locator(node('UI/TopBar')).count()) === 0) return t.skip('this build has no interface yet');
+      await settle(page);
+      const report = await page.evaluate(async () => {
+        await document.fonts.ready;
+        const sprites = new Set();
+        for (const el of document.querySelectorAll('.tv-sprite')) {
+          const m = /url\("([^"]+)"\)/.exec(el.style.getPropertyValue('--tv-sprite'));
+          if (m) sprites.add(m[1]);
+        }
+        const missing = [];
+        for (const url of sprites) {
+          const r = await fetch(url);
+          const text = await r.text();
+          if (!r.ok || !text.startsWith('<svg')) missing.push(url);
+        }
+        const music = await fetch('audio/theme.mp3');
+        return {
+          display: document.fonts.check('700 20px Cinzel'),
+          interface: document.fonts.check('700 16px Nunito'),
+          sprites: sprites.size,
+          missing,
+          music: music.ok && (music.headers.get('content-type') ?? '').includes('audio'),
+          musicBytes: (await music.arrayBuffer()).byteLength,
+        };
+      });
+      assert.ok(report.display, 'the display font');
+      assert.ok(report.interface, 'the interface font');
+      assert.ok(report.sprites >= 5, `pictures on screen: ${report.sprites}`);
+      assert.deepEqual(report.missing, []);
+      assert.ok(report.music && report.musicBytes > 10000, 'the music loop');
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('the settings window plays its clips and the reset asks only for the exact word', async (t) => {
+    const { context, page, errors } = await smallPhone(browser);
+    try {
+      await openGame(page, server.url);
+      if ((await page.locator(node('UI/TopBar')).count()) === 0) return t.skip('this build has no interface yet');
+      await settle(page);
+      const settings = 'UI/Windows/SettingsWindow';
+      const ask = 'UI/Windows/AskWindow';
+
+      await page.tap(node('UI/TopBar/settingsButton'));
+      await page.waitForSelector(node(settings), { state: 'visible' });
+      assert.deepEqual(await animationOf(page, settings), { name: 'clip-OpenWindow', duration: OPEN_WINDOW_SECONDS });
+      assert.match(await page.locator(`${node(`${settings}/audioButton/audioText`)} > .tv-label`).textContent(), /^Audio (On|Off)$/);
+      assert.match(await page.locator(`${node(`${settings}/credits`)} > .tv-label`).textContent(), /Game Icons.*CC BY 3\.0/);
+      await page.waitForTimeout(400);
+
+      const field = page.locator(`${node(`${settings}/reset/resetInput`)} > input`);
+      for (const typed of ['reset', 'RESET ']) {
+        await field.fill(typed);
+        await page.tap(node(`${settings}/reset/resetButton`));
+        await page.waitForTimeout(300);
+        assert.equal(await visible(page, ask), false, `"${typed}" asks nothing`);
+      }
+      await field.fill('RESET');
+      await page.tap(node(`${settings}/reset/resetButton`));
+      await page.waitForSelector(node(ask), { state: 'visible' });
+      assert.equal(await page.locator(`${node(`${ask}/description`)} > .tv-label`).textContent(),
+        'Do you want to reset your WHOLE progress?');
+      await page.waitForTimeout(400);
+
+      await page.tap(node(`${ask}/closeButton`));
+      assert.deepEqual(await animationOf(page, ask), { name: 'clip-CloseWindow', duration: CLOSE_WINDOW_SECONDS });
+      await page.waitForSelector(node(ask), { state: 'hidden' });
+      assert.ok(await visible(page, settings), 'declining leaves the settings open');
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
