@@ -6,9 +6,11 @@
 class TutorialHook {
 public:
     // Reports an event: the state at stateIndex performs its next action when its progress is
-    // exactly waitsFor. True when it did.
+    // exactly waitsFor. True when the progress matched (the state then ran the action for it, if
+    // it has one).
     static bool Report(int stateIndex, int waitsFor);
     // Performs the state's next action without comparing (the faction reload starting lesson 0).
+    // True when the state exists.
     static bool Perform(int stateIndex);
     // The state's progress; -1 when there is no such state, which never matches and is never
     // complete.
