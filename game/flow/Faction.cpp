@@ -51,8 +51,10 @@ Engine::Routine Faction::Initialize() {
         co_return;
     }
     _loading = op;
-    // Done, or given up: UnloadWorld forgets a load it cancelled.
-    co_await Engine::WaitUntil{[this, op] { return op->isDone || _loading != op; }};
+    // Done, or given up: UnloadWorld forgets a load it cancelled. The condition holds plain pointers
+    // (op stays alive in this frame): GCC 12 mishandles owning captures in a co_await temporary.
+    Engine::AsyncOperation* pending = op.get();
+    co_await Engine::WaitUntil{[this, pending] { return pending->isDone || _loading.get() != pending; }};
     if (_loading != op) co_return;
     _loading.reset();
     _initializing = false;

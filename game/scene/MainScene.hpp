@@ -1,0 +1,49 @@
+#pragma once
+#include <vector>
+
+#include "engine/GameObject.hpp"
+#include "engine/Runtime.hpp"
+#include "game/flow/AutoTapper.hpp"
+#include "game/flow/FactionManager.hpp"
+#include "game/flow/GameManager.hpp"
+#include "game/flow/LoadManager.hpp"
+#include "game/player/Player.hpp"
+#include "game/ui/prefabs/Interface.hpp"
+
+namespace UI::Windows {
+class BuildingsWindow;
+class BuyCountWindow;
+class FactionSelectWindow;
+class WelcomeAgainWindow;
+} // namespace UI::Windows
+class AdRequestWindow;
+
+namespace Game {
+
+// The eight lessons' progress flags, by their place in the tutorial's list.
+inline constexpr const char* TutorialFlags[] = {
+    "tutorialTapping", "tutorialBuildings", "tutorialAchievements", "tutorialSpells",
+    "tutorialArmy",    "tutorialArtefacts", "tutorialSoul",         "tutorialFactionChoice",
+};
+
+// What the main scene is made of, for the hosts and for tests that play it.
+struct MainScene {
+    Player* player = nullptr;
+    GameManager* gameManager = nullptr;
+    UI::Interface ui;
+    UI::Windows::BuildingsWindow* buildingsWindow = nullptr;
+    UI::Windows::BuyCountWindow* buyCountWindow = nullptr;
+    UI::Windows::FactionSelectWindow* factionSelectWindow = nullptr;
+    UI::Windows::WelcomeAgainWindow* welcomeAgainWindow = nullptr;
+    AdRequestWindow* adRequestWindow = nullptr;
+    AutoTapper* autoTapper = nullptr;
+    FactionManager* factionManager = nullptr;
+    std::vector<Faction*> factions;
+    LoadManager* loadManager = nullptr;
+};
+
+// Builds the main scene into a fresh runtime: the record is loaded first, the start-up sequence
+// begins when the scene is complete.
+MainScene BuildMainScene(Engine::Runtime& runtime);
+
+} // namespace Game
