@@ -17,11 +17,24 @@ struct ConsentState {
     bool dialogShowing = false;
     // Bumped by Reset: answers to requests of an earlier game are ignored.
     std::uint64_t generation = 1;
+    // The game this state belongs to; a new one starts afresh.
+    const Engine::Runtime* runtime = nullptr;
 };
 
-ConsentState& State() {
+ConsentState& Stored() {
     static ConsentState state;
     return state;
+}
+
+ConsentState& State() {
+    ConsentState& s = Stored();
+    if (Engine::Runtime::HasCurrent() && s.runtime != &Engine::Runtime::Current()) {
+        PrivacyConsent::Reset();
+        Engine::Runtime& runtime = Engine::Runtime::Current();
+        s.runtime = &runtime;
+        runtime.OnShutdown([] { PrivacyConsent::Reset(); });
+    }
+    return s;
 }
 
 Engine::Services* Services() {
@@ -135,7 +148,7 @@ bool PrivacyConsent::IsDialogShowing() {
 }
 
 void PrivacyConsent::Reset() {
-    ConsentState& s = State();
+    ConsentState& s = Stored();
     const std::uint64_t next = s.generation + 1;
     s = ConsentState{};
     s.generation = next;

@@ -75,6 +75,7 @@ public:
     // Text escaped so the dialog's markup shows it as it is.
     static std::string Escape(std::string_view text);
 
-    // Forgets everything kept for the run (tests start each game afresh).
+    // Forgets everything kept for the run. Each game (runtime) starts afresh by itself; tests may
+    // also call it between two starts of one game.
     static void Reset();
 };

@@ -118,6 +118,23 @@ TEST_F(ConsentTest, TheDialogCannotBeStackedAndCompletesOnce) {
     EXPECT_FALSE(PrivacyConsent::IsDialogShowing());
 }
 
+TEST(ConsentGames, EachGameStartsAfreshEvenWhenTheLastOneLeftItsDialogOpen) {
+    {
+        HeadlessHost first;
+        ASSERT_TRUE(PrivacyConsent::IsConsentNeeded());
+        PrivacyConsent::ShowDialog();
+        first.analytics.Answer(true, "https://analytics.example/optout");
+        ASSERT_TRUE(PrivacyConsent::IsDialogShowing());
+    }
+    HeadlessHost second;
+    EXPECT_FALSE(PrivacyConsent::IsDialogShowing());
+    EXPECT_FALSE(PrivacyConsent::OptOutUrl().has_value()) << "the address is fetched again at every start";
+    int started = 0;
+    PrivacyConsent::ShowDialog([&started] { ++started; });
+    ASSERT_TRUE(second.consentDialog.Press({PrivacyConsent::AcceptButtonId, {}}));
+    EXPECT_EQ(started, 1);
+}
+
 // What is stored decides whether the dialog shows and what the ads package is told.
 struct StoredCase {
     const char* text;
