@@ -75,9 +75,14 @@ FactionWorldData::Picture ReadPicture(Data::Reader& r, const Data::Json& object,
     return picture;
 }
 
-Engine::Color WithOpacity(Engine::Color c, float opacity) {
-    c.a = static_cast<std::uint8_t>(static_cast<float>(c.a) * opacity + 0.5f);
-    return c;
+// A tinted picture is drawn multiplied by its colour, so it fades into the ground by taking a
+// colour between the ground's and its own, not by transparency.
+Engine::Color Mix(Engine::Color ground, Engine::Color color, float amount) {
+    auto part = [amount](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(static_cast<float>(a) +
+                                         (static_cast<float>(b) - static_cast<float>(a)) * amount + 0.5f);
+    };
+    return {part(ground.r, color.r), part(ground.g, color.g), part(ground.b, color.b), 255};
 }
 
 // A picture of the world that lets every tap through to the world.
@@ -201,7 +206,7 @@ void BuildFactionWorld(Engine::Runtime& runtime, const FactionWorldData& world) 
     for (std::size_t i = 0; i < world.scenery.size(); ++i) {
         const auto& s = world.scenery[i];
         Engine::Image& image = Picture(scenery, "scenery[" + std::to_string(i) + "]", "world-scenery",
-                                       s.sprite, WithOpacity(Engine::Color::White(), s.opacity));
+                                       s.sprite, Mix(world.background, Engine::Color::White(), s.opacity));
         Place(image.Object(), s.position, s.size);
     }
 
@@ -221,7 +226,7 @@ void BuildFactionWorld(Engine::Runtime& runtime, const FactionWorldData& world) 
         model.Object().SetActive(false);
         building.Prefab = &model.Object();
         Engine::Image& shadow = Picture(o, "shadow", "world-shadow", world.placeholder.sprite,
-                                        WithOpacity(world.tint, world.placeholder.opacity));
+                                        Mix(world.background, world.tint, world.placeholder.opacity));
         Place(shadow.Object(), spot.position, spot.size * 0.7f);
         building.shadowObject = &shadow.Object();
         auto* label = o.CreateChild("label").AddComponent<Engine::Text>();

@@ -18,6 +18,7 @@ struct FactionWorldData {
         std::string sprite;
         Engine::Vec2 position{};
         float size = 0;
+        // How far its colour goes from the ground's toward its own: 0 unseen, 1 full.
         float opacity = 1;
     };
     struct BuildingSpot {

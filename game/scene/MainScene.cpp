@@ -9,7 +9,6 @@
 #include "game/shop/AdRequestWindowPrefab.hpp"
 #include "game/soul/FactionSelectWindowPrefab.hpp"
 #include "game/tutorial/TutorialManager.hpp"
-#include "game/tutorial/TutorialState.hpp"
 #include "game/ui/Taskbar.hpp"
 
 namespace Game {
@@ -18,16 +17,6 @@ namespace {
 
 // Where the auto-tapper sits (reference screen units): its taps land 200 to the left, 140 up.
 constexpr Engine::Vec2 AutoTapperPosition{900, 300};
-
-void AddTutorialStates(UI::Interface& ui) {
-    TutorialManager* manager = ui.tutorialManager;
-    for (std::size_t i = 0; i < std::size(TutorialFlags); ++i) {
-        Engine::GameObject& o = manager->Object().CreateChild("TutorialState[" + std::to_string(i) + "]");
-        auto* state = o.AddComponent<TutorialState>();
-        state->stateProgressFlag = TutorialFlags[i];
-        manager->tutorialStateList.push_back(state);
-    }
-}
 
 AutoTapper* AddAutoTapper(MainScene& scene) {
     Engine::GameObject* object = scene.ui.taskbar ? scene.ui.taskbar->autoTapper : nullptr;
@@ -113,11 +102,11 @@ MainScene BuildMainScene(Engine::Runtime& runtime) {
     windows.adRequestWnd = &scene.adRequestWindow->Object();
     welcome.requestWindow = scene.adRequestWindow;
 
-    AddTutorialStates(ui);
     scene.autoTapper = AddAutoTapper(scene);
     AddFactions(runtime, scene);
 
-    // Last, so that everything it starts exists. The tutorial wakes among the managers.
+    // Last, so that everything it starts exists. The tutorial wakes among the managers; its lessons
+    // join with their scripts (until then every task-bar button shows).
     Engine::GameObject& loader = runtime.CreateObject("LoadManager");
     scene.loadManager = loader.AddComponent<LoadManager>();
     scene.loadManager->FactionObject = &scene.factionManager->Object();

@@ -20,12 +20,6 @@ class AdRequestWindow;
 
 namespace Game {
 
-// The eight lessons' progress flags, by their place in the tutorial's list.
-inline constexpr const char* TutorialFlags[] = {
-    "tutorialTapping", "tutorialBuildings", "tutorialAchievements", "tutorialSpells",
-    "tutorialArmy",    "tutorialArtefacts", "tutorialSoul",         "tutorialFactionChoice",
-};
-
 // What the main scene is made of, for the hosts and for tests that play it.
 struct MainScene {
     Player* player = nullptr;

@@ -110,6 +110,9 @@ TEST_F(BuildingsWindowTest, APurchaseThePlayerCannotPayChangesNothing) {
 
 TEST_F(BuildingsWindowTest, PurchasesReportToTheirLessonsBeforeThePaymentIsTried) {
     std::vector<std::string> ran;
+    // This build has no lesson scripts yet: the test gives the list its eight places.
+    auto& lessons = scene.ui.tutorialManager->tutorialStateList;
+    lessons.resize(TutorialManager::StateCount, nullptr);
     {
         Engine::Runtime::BuildScope scope(host.Runtime());
         for (int i : {1, 2, 3, 4, 6}) {
@@ -119,7 +122,7 @@ TEST_F(BuildingsWindowTest, PurchasesReportToTheirLessonsBeforeThePaymentIsTried
             lesson->stateProgressFlag = "buyLesson" + std::to_string(i);
             lesson->index = i;
             lesson->ran = &ran;
-            scene.ui.tutorialManager->tutorialStateList[static_cast<std::size_t>(i)] = lesson;
+            lessons[static_cast<std::size_t>(i)] = lesson;
         }
     }
     Open();

@@ -60,7 +60,7 @@ TEST(WorldDataTest, MistakesInAWorldAreReportedWithTheirEntry) {
          R"(factions/orc.json: helpCircles[2]: "building" is 12, outside 0..9)"},
         {R"("name": "Battle Totem")", R"("name": "Orcish Den")",
          "factions/orc.json: buildings[9]: duplicate name Orcish Den"},
-        {"[740, 1340]", "[740, 2340]",
+        {"[740, 1400]", "[740, 2400]",
          R"(factions/orc.json: buildings[9]: "position" lies outside the 1080 x 1920 screen)"},
     };
     for (const Case& c : cases) {

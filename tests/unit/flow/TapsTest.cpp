@@ -185,13 +185,16 @@ protected:
 
 TEST_F(TapsTest, ATapTellsTheFirstLessonWaitingAtStepThreeBeforeItPays) {
     std::vector<std::string> ran;
+    // This build has no lesson scripts yet: the test gives the list its eight places.
+    auto& lessons = scene.ui.tutorialManager->tutorialStateList;
+    lessons.resize(TutorialManager::StateCount, nullptr);
     {
         Engine::Runtime::BuildScope scope(host.Runtime());
         auto* lesson =
             scene.ui.tutorialManager->Object().CreateChild("GoldLesson").AddComponent<GoldLesson>();
         lesson->stateProgressFlag = "goldLesson";
         lesson->ran = &ran;
-        scene.ui.tutorialManager->tutorialStateList[0] = lesson;
+        lessons[0] = lesson;
     }
     host.TapWorld({500, 900});
     scene.ui.tutorialManager->GetState(0)->SetProgress(3);
