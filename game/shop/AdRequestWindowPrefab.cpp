@@ -6,6 +6,8 @@ namespace UI::Prefabs {
 
 AdRequestWindow& BuildAdRequestWindow(Engine::GameObject& parent) {
     Engine::GameObject& o = parent.CreateChild("AdRequestWindow");
+    // Drawn as a modal window of the theme, above the window that asked.
+    o.SetClass("window");
     o.SetClass("modal");
     o.SetClass("ad-request");
     o.SetHitTest(true); // covers the window that asked

@@ -36,8 +36,11 @@ Windows::FactionSelectWindow& BuildFactionSelectWindow(Engine::GameObject& paren
         const int value = static_cast<int>(choice.type);
         auto& button = MakeButton(list, "FactionButton[" + std::to_string(value) + "]", "", "faction");
         MakeIcon(button.Object(), "icon", Sprites::UnitsByFaction[static_cast<std::size_t>(value)]);
-        MakeText(button.Object(), "name", choice.name, "name");
-        MakeText(button.Object(), "flavour", choice.flavour, "flavour");
+        // The name above its line, beside the picture.
+        Engine::GameObject& about = button.Object().CreateChild("about");
+        about.SetClass("about");
+        MakeText(about, "name", choice.name, "name");
+        MakeText(about, "flavour", choice.flavour, "flavour");
         button.AddListener([&w, value] { w.SelectFaction(value); });
     }
     // The faction lesson's help arrows, shown by the tutorial.

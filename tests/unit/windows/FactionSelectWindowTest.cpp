@@ -240,9 +240,9 @@ TEST_F(FactionReloadTest, DecliningTheQuestionKeepsTheChoiceOpenAndTheLessonStar
     EXPECT_EQ(player->Data.Faction, FactionType::None);
     EXPECT_TRUE(host().Visible(FactionWindow));
     for (int value = 1; value <= 4; ++value) {
-        EXPECT_EQ(host().TextAt(FactionButton(value) + "/name"),
+        EXPECT_EQ(host().TextAt(FactionButton(value) + "/about/name"),
                   std::string(FactionManager::GetFactionName(static_cast<FactionType>(value))));
-        EXPECT_FALSE(host().TextAt(FactionButton(value) + "/flavour").empty());
+        EXPECT_FALSE(host().TextAt(FactionButton(value) + "/about/flavour").empty());
     }
 }
 
