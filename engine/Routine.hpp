@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 #include "engine/Compat/Coroutine.hpp"
@@ -112,7 +113,12 @@ struct NextFrame {
 };
 
 // Waits until pred() is true, checked once per frame from the next frame on.
+// g++ 12 destroys the temporary awaitable of a co_await expression twice, so a predicate that owns
+// something (a captured shared_ptr, string or vector) would be freed twice. Capture pointers or
+// references to state that outlives the wait instead; the compiler enforces it.
 template <class F> struct WaitUntil {
+    static_assert(std::is_trivially_destructible_v<F>,
+                  "WaitUntil predicates must not own anything: capture pointers or references");
     F pred;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept {
