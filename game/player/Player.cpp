@@ -102,10 +102,17 @@ void Player::Synchronise() {
     }
 }
 
+bool Player::WritesHeld() {
+    if (_holdWrites && _holdWrites()) return true;
+    _holdWrites = nullptr;
+    return false;
+}
+
 bool Player::Save(bool saveToFile) {
     Synchronise();
     if (!saveToFile) return true;
     _saveTimer = 0;
+    if (WritesHeld()) return false;
     Engine::Services& services = GetRuntime().GetServices();
     if (!services.preferences || !services.crypto || !services.device) {
         Engine::Log::Error("Player: nowhere to write the save");

@@ -54,6 +54,11 @@ public:
     bool IsNewRecord() const { return _isNew; }
     // What loading said about the stored save: its repairs, or why it could not be read.
     const std::vector<std::string>& LoadReport() const { return _loadReport; }
+    // While condition holds, Save(true) only synchronises and the store keeps the record it has: a
+    // faction reload puts its bonuses back over several seconds and writes once at its end, so a
+    // game closed in between starts from the record before the choice.
+    void HoldWritesWhile(std::function<bool()> condition) { _holdWrites = std::move(condition); }
+    bool WritesHeld();
     // Replaces the record (a reset): the live currencies and flags are rebuilt from the new one.
     void ReplaceData(PlayerData data);
 
@@ -151,4 +156,5 @@ private:
     std::optional<std::string> _unreadableSave;
     bool _storedUnknown = false;
     std::uint64_t _nextAffectHandle = 0;
+    std::function<bool()> _holdWrites;
 };

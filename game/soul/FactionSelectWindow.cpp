@@ -109,6 +109,13 @@ void FactionSelectWindow::SetFaction(FactionType faction) {
         if (WindowsManager* registry = Registry()) loadWnd = registry->loadWnd;
     _reloading = true;
     _faction = faction;
+    // No other save (autosave, pause) may store the faction before its bonuses are back. The hold
+    // ends with the reload, or if this window stops showing and so ends it half-way.
+    if (Player* player = Player::Instance())
+        player->HoldWritesWhile([window = Engine::Weak<FactionSelectWindow>(this)] {
+            FactionSelectWindow* w = window.Get();
+            return w && w->_reloading && w->Object().ActiveInHierarchy();
+        });
     if (loadWnd) loadWnd->OpenWindow();
     StartRoutine(LoadFaction(faction));
 }
@@ -175,13 +182,13 @@ Engine::Routine FactionSelectWindow::ReloadGameAfterSelect() {
 
     if (gm && IsPlayable(faction)) gm->AddFlag(PlayCountFlag(faction), BigNumber::one, true);
     // The one write of the chosen faction, with everything it brings back.
+    _reloading = false;
     if (player) player->Save(true);
     if (loadWnd) {
         loadWnd->SetProgress(DoneTarget);
         loadWnd->CloseWindow();
     }
     TutorialHook::Report(FactionLesson, 2);
-    _reloading = false;
     CloseWindow();
 }
 

@@ -185,7 +185,13 @@ TEST_F(FactionReloadTest, TheReloadRunsEveryStepAtItsTimeWithItsLoadingTarget) {
 
 TEST_F(FactionReloadTest, TheChoiceReachesStorageOnlyWithTheEndOfTheReload) {
     Choose(static_cast<int>(FactionType::Undead));
-    host().Advance(4.7);
+    host().Advance(3.0);
+    // The tab is hidden half-way (the save on pause) and the autosave comes due: neither may store
+    // the faction before its bonuses are back.
+    host().Pause(true);
+    host().Pause(false);
+    EXPECT_FALSE(player->Save(true));
+    host().Advance(1.7);
     ASSERT_EQ(player->Data.Faction, FactionType::Undead);
     ASSERT_TRUE(StoredRecord());
     EXPECT_EQ(StoredRecord()->Faction, FactionType::None) << "a game closed now starts with the choice again";
