@@ -213,7 +213,7 @@ PrivacyDialog PrivacyConsent::BuildDialog() {
     ads.offDescription = AdsToggleOffDesc();
     ads.descriptionFollowsState = true;
     ads.changeable = true;
-    ads.initial = s.consent.advertising == AdConsentState::Granted;
+    ads.value = s.consent.advertising == AdConsentState::Granted;
     dialog.AddToggle(std::move(ads));
 
     PrivacyDialog::Toggle analytics;
@@ -221,7 +221,7 @@ PrivacyDialog PrivacyConsent::BuildDialog() {
     analytics.title = AnalyticsToggleTitle;
     analytics.descriptionFollowsState = false;
     analytics.changeable = true;
-    analytics.initial = true;
+    analytics.value = true;
     // The fetched address goes into the link only when it is an http(s) address; anything else
     // (not fetched yet, failed, or some other text) gets the text without it.
     std::optional<std::string> target = s.optOutUrl ? LinkTarget(*s.optOutUrl) : std::nullopt;
@@ -258,7 +258,7 @@ void PrivacyConsent::ShowDialog(std::function<void()> onConsent) {
     const std::uint64_t generation = s.generation;
     // The host calls back once per pressed button; only the first answer of this showing counts.
     auto completed = std::make_shared<bool>(false);
-    services->consentDialog->Show(dialog.ForHost(), [generation, completed, onConsent = std::move(onConsent)](
+    services->consentDialog->Show(dialog, [generation, completed, onConsent = std::move(onConsent)](
                                                         const Engine::IConsentDialog::Answer& answer) {
         if (*completed || State().generation != generation) return;
         *completed = true;

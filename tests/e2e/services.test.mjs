@@ -61,50 +61,46 @@ describe('development providers in the page', () => {
     assert.deepEqual(errors, []);
   });
 
-  test('the consent dialog shows only bold text and http(s) links, and answers with the toggles', async () => {
+  test('the consent dialog shows its elements in order, only bold text and http(s) links, and answers with the toggles', async () => {
     await page.evaluate(() => {
       const { services } = window.thornvale;
       const Dialog = services.consentDialog.constructor;
       new Dialog(document.getElementById('overlays'), window.fake.deliver).show(7, {
         title: 'Privacy <i>first</i>',
-        paragraphs: [
-          'We use <b>analytics</b>. Read <a href="https://example.com/privacy?a=1&amp;b=2">the policy</a>.',
-          '<img src=x onerror="window.pwned=1"><script>window.pwned=1</script><a href="javascript:window.pwned=1">click</a>',
-          '<b>open <a href=\'http://example.org/x\'>link</b> after',
+        elements: [
+          { kind: 'text', text: 'We use <b>analytics</b>. Read <a href="https://example.com/privacy?a=1&amp;b=2">the policy</a>.' },
+          { kind: 'toggle', id: 'ads', title: 'Personalised adverts', on: 'You get <b>relevant</b> ads.', off: 'Ads are not personal.', follows: true, changeable: true, value: true },
+          { kind: 'toggle', id: 'analytics', title: 'Analytics', on: 'We count visits.', off: 'unused', follows: false, changeable: true, value: false },
+          { kind: 'text', text: '<img src=x onerror="window.pwned=1"><script>window.pwned=1</script><a href="javascript:window.pwned=1">click</a>' },
+          { kind: 'text', text: "<b>open <a href='http://example.org/x'>link</b> after\nsecond line" },
+          { kind: 'button', id: 'accept', title: 'Accept', color: 'rgba(255,255,255,1)', background: 'url(javascript:x)' },
         ],
-        toggles: [
-          { id: 'ads', label: 'Personalised adverts', value: true },
-          { id: 'analytics', label: 'Analytics', value: false },
-        ],
-        buttons: [{ id: 'accept', label: 'Accept' }],
       });
     });
     const dialog = page.locator('.tv-consent');
     assert.equal(await dialog.locator('h2').textContent(), 'Privacy <i>first</i>');
+    const order = await dialog.locator('.tv-consent-panel > *').evaluateAll((els) => els.map((e) => e.className));
+    assert.deepEqual(order, ['tv-consent-title', 'tv-consent-text', 'tv-consent-toggle-block', 'tv-consent-toggle-block',
+      'tv-consent-text', 'tv-consent-text', 'tv-consent-actions']);
     const markup = await dialog.locator('.tv-consent-text').evaluateAll((ps) => ps.map((p) => p.innerHTML));
     assert.deepEqual(markup, [
       'We use <b>analytics</b>. Read <a href="https://example.com/privacy?a=1&amp;b=2" target="_blank" rel="noopener noreferrer">the policy</a>.',
+      'You get <b>relevant</b> ads.',
+      'We count visits.',
       '&lt;img src=x onerror="window.pwned=1"&gt;&lt;script&gt;window.pwned=1&lt;/script&gt;<span class="tv-dead-link">click</span>',
-      '<b>open <a href="http://example.org/x" target="_blank" rel="noopener noreferrer">link</a></b> after',
+      '<b>open <a href="http://example.org/x" target="_blank" rel="noopener noreferrer">link</a></b> after\nsecond line',
     ]);
-    await dialog.locator('[data-toggle="analytics"]').check();
+    // A description that follows its toggle changes with it; the other one stays.
     await dialog.locator('[data-toggle="ads"]').uncheck();
+    await dialog.locator('[data-toggle="analytics"]').check();
+    const descriptions = await dialog.locator('.tv-consent-description').allTextContents();
+    assert.deepEqual(descriptions, ['Ads are not personal.', 'We count visits.']);
+    const style = await dialog.locator('[data-button="accept"]').evaluate((b) => [b.style.color, b.style.backgroundColor]);
+    assert.deepEqual(style, ['rgb(255, 255, 255)', ''], 'only plain colours reach the style');
     await dialog.locator('[data-button="accept"]').click();
     assert.equal(await page.locator('.tv-consent').count(), 0);
     assert.deepEqual(await page.evaluate(() => [window.fake.calls, window.pwned ?? null]), [
-      [
-        [
-          'consent',
-          7,
-          {
-            buttonId: 'accept',
-            toggles: [
-              { id: 'ads', label: 'Personalised adverts', value: false },
-              { id: 'analytics', label: 'Analytics', value: true },
-            ],
-          },
-        ],
-      ],
+      [['consent', 7, { buttonId: 'accept', toggles: [{ id: 'ads', value: false }, { id: 'analytics', value: true }] }]],
       null,
     ]);
     assert.deepEqual(errors, []);

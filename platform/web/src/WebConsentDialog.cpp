@@ -7,17 +7,42 @@
 
 namespace Web {
 
+namespace {
+std::string Css(Engine::Color c) {
+    return "rgba(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a / 255.0) + ")";
+}
+} // namespace
+
 void WebConsentDialog::Show(const Dialog& dialog, std::function<void(const Answer&)> done) {
-    nlohmann::json toggles = nlohmann::json::array();
-    for (const auto& t : dialog.toggles)
-        toggles.push_back({{"id", t.id}, {"label", t.label}, {"value", t.value}});
-    nlohmann::json buttons = nlohmann::json::array();
-    for (const auto& b : dialog.buttons)
-        buttons.push_back({{"id", b.id}, {"label", b.label}});
-    nlohmann::json d = {{"title", dialog.title},
-                        {"paragraphs", dialog.paragraphs},
-                        {"toggles", std::move(toggles)},
-                        {"buttons", std::move(buttons)}};
+    using Kind = Engine::IConsentDialog::Element::Kind;
+    // The elements go to the page in order; it builds the dialog from them as they come.
+    nlohmann::json elements = nlohmann::json::array();
+    for (const auto& e : dialog.elements) {
+        switch (e.kind) {
+        case Kind::Text:
+            elements.push_back({{"kind", "text"}, {"text", e.text}});
+            break;
+        case Kind::Toggle:
+            elements.push_back({{"kind", "toggle"},
+                                {"id", e.toggle.id},
+                                {"title", e.toggle.title},
+                                {"on", e.toggle.onDescription},
+                                {"off", e.toggle.offDescription},
+                                {"follows", e.toggle.descriptionFollowsState},
+                                {"changeable", e.toggle.changeable},
+                                {"value", e.toggle.value}});
+            break;
+        case Kind::Button:
+            elements.push_back({{"kind", "button"},
+                                {"id", e.button.id},
+                                {"title", e.button.title},
+                                {"color", Css(e.button.titleColor)},
+                                {"background", Css(e.button.backgroundColor)}});
+            break;
+        }
+    }
+    nlohmann::json d = {{"title", dialog.title}, {"elements", std::move(elements)}};
     // Texts the game wrote may hold bytes that are not UTF-8; replace them rather than fail.
     std::string text = d.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     int request = _nextRequest++;
@@ -43,9 +68,8 @@ void WebConsentDialog::Answered(int request, std::string_view answerJson) {
     if (j.contains("toggles") && j["toggles"].is_array()) {
         for (const auto& t : j["toggles"]) {
             if (!t.is_object()) continue;
-            Toggle toggle;
+            ToggleState toggle;
             toggle.id = t.value("id", std::string{});
-            toggle.label = t.value("label", std::string{});
             toggle.value = t.value("value", false);
             answer.toggles.push_back(std::move(toggle));
         }

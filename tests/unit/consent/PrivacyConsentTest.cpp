@@ -24,8 +24,7 @@ protected:
     void Store(const std::string& text) { host.preferences.Set(PrivacyConsent::PolicyPrefsKey(), text); }
     static Answer Accept(bool ads, bool analytics = true) {
         return {PrivacyConsent::AcceptButtonId,
-                {{PrivacyConsent::AdsToggleId, "Advertising", ads},
-                 {PrivacyConsent::AnalyticsToggleId, "Analytics*", analytics}}};
+                {{PrivacyConsent::AdsToggleId, ads}, {PrivacyConsent::AnalyticsToggleId, analytics}}};
     }
     static const PrivacyDialog::Toggle& AnalyticsToggle(const PrivacyDialog& d) {
         return *d.FindToggle(PrivacyConsent::AnalyticsToggleId);
@@ -91,7 +90,9 @@ TEST_F(ConsentTest, ALaterShowingSwitchesTheAnswerAndTheAnalyticsToggleIsNeverSt
     // The control in the scene that shows the dialog again.
     host.Runtime().CreateObject("Privacy").AddComponent<PrivacyConsent>()->ShowConsent();
     ASSERT_EQ(host.consentDialog.shown.size(), 1u);
-    EXPECT_FALSE(host.consentDialog.shown[0].toggles[0].value) << "the stored revocation shows as off";
+    const auto* shownAds = host.consentDialog.shown[0].FindToggle("consent-toggle-ads");
+    ASSERT_NE(shownAds, nullptr);
+    EXPECT_FALSE(shownAds->value) << "the stored revocation shows as off";
     host.consentDialog.Press(Accept(true, false));
     EXPECT_EQ(Stored(), R"({"advertising":1,"wasConsentShown":true})");
     EXPECT_EQ(host.adverts.consent, true);
@@ -181,7 +182,7 @@ TEST_F(ConsentTest, TheDialogIsBuiltFromItsElementsInOrder) {
     const PrivacyDialog::Toggle& ads = d.elements[1].toggle;
     EXPECT_EQ(ads.id, "consent-toggle-ads");
     EXPECT_EQ(ads.title, "Advertising");
-    EXPECT_TRUE(ads.initial) << "on exactly when the stored answer is Granted";
+    EXPECT_TRUE(ads.value) << "on exactly when the stored answer is Granted";
     EXPECT_TRUE(ads.descriptionFollowsState);
     EXPECT_EQ(ads.Description(true).rfind("You will receive relevant ads! ", 0), 0u);
     EXPECT_EQ(ads.Description(false).rfind("Our ad providers will collect data", 0), 0u);
@@ -191,7 +192,7 @@ TEST_F(ConsentTest, TheDialogIsBuiltFromItsElementsInOrder) {
     const PrivacyDialog::Toggle& analytics = d.elements[2].toggle;
     EXPECT_EQ(analytics.id, "consent-unity-toggle-ads");
     EXPECT_EQ(analytics.title, "Analytics*");
-    EXPECT_TRUE(analytics.initial);
+    EXPECT_TRUE(analytics.value);
     EXPECT_TRUE(analytics.changeable);
     EXPECT_FALSE(analytics.descriptionFollowsState);
     EXPECT_EQ(d.elements[3].kind, Kind::Text);
@@ -203,18 +204,6 @@ TEST_F(ConsentTest, TheDialogIsBuiltFromItsElementsInOrder) {
     EXPECT_EQ(d.elements[4].button.title, "Accept");
     EXPECT_EQ(d.elements[4].button.titleColor, (Engine::Color{255, 255, 255, 255}));
     EXPECT_EQ(d.elements[4].button.backgroundColor, (Engine::Color{66, 179, 255, 255}));
-
-    // What the host's dialog receives.
-    const auto shown = d.ForHost();
-    EXPECT_EQ(shown.title, "Privacy Policy");
-    ASSERT_EQ(shown.paragraphs.size(), 4u);
-    EXPECT_EQ(shown.paragraphs[1], "<b>Advertising</b>\n" + ads.Description(true));
-    ASSERT_EQ(shown.toggles.size(), 2u);
-    EXPECT_EQ(shown.toggles[0].id, "consent-toggle-ads");
-    EXPECT_TRUE(shown.toggles[0].value);
-    EXPECT_EQ(shown.toggles[1].id, "consent-unity-toggle-ads");
-    ASSERT_EQ(shown.buttons.size(), 1u);
-    EXPECT_EQ(shown.buttons[0].id, "accept-consent");
 }
 
 // The fetched opt-out address goes into the link only when it is an http(s) address, escaped.
@@ -273,14 +262,15 @@ TEST_F(ConsentTest, ADialogOpenedAfterTheAnswerShowsTheLinkAndEveryTextUsesOnlyT
     host.consentDialog.Press(Accept(false));
     PrivacyConsent::ShowDialog();
     ASSERT_EQ(host.consentDialog.shown.size(), 2u);
-    const auto& first = host.consentDialog.shown[0].paragraphs;
-    const auto& second = host.consentDialog.shown[1].paragraphs;
-    EXPECT_NE(first[2].find("can't be fetched now"), std::string::npos);
-    EXPECT_NE(second[2].find("<a href=\"https://analytics.example/optout\">this link</a>"),
+    const auto* first = host.consentDialog.shown[0].FindToggle("consent-unity-toggle-ads");
+    const auto* second = host.consentDialog.shown[1].FindToggle("consent-unity-toggle-ads");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->Description(true).find("can't be fetched now"), std::string::npos);
+    EXPECT_NE(second->Description(true).find("<a href=\"https://analytics.example/optout\">this link</a>"),
               std::string::npos);
-    for (const auto* paragraphs : {&first, &second})
-        for (const std::string& p : *paragraphs)
-            EXPECT_TRUE(OnlyAllowedMarkup(p));
+    for (const auto& shown : host.consentDialog.shown)
+        for (const std::string& p : shown.Texts())
+            EXPECT_TRUE(OnlyAllowedMarkup(p)) << p;
     // Answers of an earlier game change nothing in this one.
     PrivacyConsent::IsConsentNeeded();
     PrivacyConsent::Reset();

@@ -135,7 +135,7 @@ TEST_F(StartUpTest, AFirstStartShowsTheConsentFirstAndNothingElseStartsBeforeAcc
 
     // "Accept" with the advertising toggle off.
     ASSERT_TRUE(host.consentDialog.Press(
-        {PrivacyConsent::AcceptButtonId, {{PrivacyConsent::AdsToggleId, "", false}}}));
+        {PrivacyConsent::AcceptButtonId, {{PrivacyConsent::AdsToggleId, false}}}));
     EXPECT_EQ(host.preferences.Current().at(PrivacyConsent::PolicyPrefsKey()),
               R"({"advertising":2,"wasConsentShown":true})");
     EXPECT_EQ(host.adverts.consent, std::optional<bool>(false));
