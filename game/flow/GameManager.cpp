@@ -213,6 +213,17 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
     player->Save(true);
 }
 
+// Leaving the page (closing the tab, reloading) is the last moment the game runs: like a pause, the
+// time is taken and the record written, or the play since the last autosave is lost.
+void GameManager::OnApplicationQuit() {
+    if (!LoadManager::IsGameLoaded()) return;
+    Player* player = Player::Instance();
+    if (!player) return;
+    ConsoleWrite("SaveLastPlayedTime On Quit");
+    player->SaveLastPlayedTime();
+    player->Save(true);
+}
+
 void GameManager::OnApplicationFocus(bool hasFocus) {
     if (!LoadManager::IsGameLoaded()) return;
     ConsoleWrite(std::string("hasFocus: ") + TrueFalse(hasFocus));

@@ -90,6 +90,7 @@ protected:
     void Update() override;
     void OnApplicationPause(bool pauseStatus) override;
     void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
 
 private:
     void NudgeTutorialAfterGold();

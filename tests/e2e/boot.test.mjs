@@ -1,10 +1,29 @@
 // The web game boots in a phone browser, shows the engine's screen, and answers a tap through the
 // engine; a reload starts it cleanly again; the page's visibility reaches the engine.
+//
+// The game starts as a returning player who gave the privacy consent and has not chosen a faction
+// yet: after loading, the faction choice is open.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { gameServer, launch, newPhonePage, node, openGame, textAt, waitForGame, waitForText } from './support.mjs';
+import { gameServer, launch, newPhonePage, node, openGame, waitForGame } from './support.mjs';
 
-describe('the demo scene in a phone browser', () => {
+const SETTINGS_BUTTON = 'UI/TopBar/settingsButton';
+const SETTINGS = 'UI/Windows/SettingsWindow';
+
+// The start-up has ended: the loading screen is gone and the faction choice shows.
+async function loaded(page) {
+  await page.locator(node('UI/Windows/LoadingWindow')).waitFor({ state: 'hidden', timeout: 15000 });
+  await page.locator(node('UI/Windows/FactionSelectWindow')).waitFor({ state: 'visible' });
+}
+
+// A tap on the settings button or on the window's close button, answered through the engine by
+// opening or closing the settings window.
+async function toggleSettings(page, shown) {
+  await page.tap(node(shown ? SETTINGS_BUTTON : `${SETTINGS}/closeButton`));
+  await page.locator(node(SETTINGS)).waitFor({ state: shown ? 'visible' : 'hidden' });
+}
+
+describe('the game in a phone browser', () => {
   let browser;
   let server;
   before(async () => {
@@ -16,23 +35,21 @@ describe('the demo scene in a phone browser', () => {
     await server?.close();
   });
 
-  test('boots without errors, counts taps through the engine, and starts clean after a reload', async () => {
+  test('boots without errors, answers taps through the engine, and starts clean after a reload', async () => {
     const { context, page, errors } = await newPhonePage(browser);
     try {
       await openGame(page, server.url);
-      await waitForText(page, 'UI/Demo/countText', 'Taps: 0');
-      assert.equal(await textAt(page, 'UI/Demo/tapButton/label'), 'Tap');
+      await loaded(page);
 
-      await page.tap(node('UI/Demo/tapButton'));
-      await waitForText(page, 'UI/Demo/countText', 'Taps: 1');
-      await page.tap(node('UI/Demo/tapButton'));
-      await waitForText(page, 'UI/Demo/countText', 'Taps: 2');
+      await toggleSettings(page, true);
+      await toggleSettings(page, false);
 
       await page.reload();
       await waitForGame(page);
-      await waitForText(page, 'UI/Demo/countText', 'Taps: 0');
+      await loaded(page);
+      assert.equal(await page.locator(node(SETTINGS)).isVisible(), false);
       // One screen, not a second one built beside the first.
-      assert.equal(await page.locator(node('UI/Demo/countText')).count(), 1);
+      assert.equal(await page.locator(node('UI/TopBar/totalValue')).count(), 1);
       assert.deepEqual(errors, []);
     } finally {
       await context.close();
@@ -43,7 +60,9 @@ describe('the demo scene in a phone browser', () => {
     const { context, page, errors } = await newPhonePage(browser);
     try {
       await openGame(page, server.url);
-      await waitForText(page, 'UI/Demo/countText', 'Taps: 0');
+      await loaded(page);
+      // The faction choice's opening clip has run.
+      await page.waitForTimeout(500);
       const seen = await page.evaluate(
         () =>
           new Promise((done) => {
@@ -87,8 +106,8 @@ describe('the demo scene in a phone browser', () => {
         'pause:false',
         'focus:true',
       ]);
-      await page.tap(node('UI/Demo/tapButton'));
-      await waitForText(page, 'UI/Demo/countText', 'Taps: 1');
+      await loaded(page);
+      await toggleSettings(page, true);
 
       // Leaving the page quits the game and stops its loop.
       await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false })));

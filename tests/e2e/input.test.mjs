@@ -2,7 +2,7 @@
 // they hit (0 for the world), clicks on buttons by touch, mouse and keyboard, and keys.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { gameServer, launch, newPhonePage, node, openGame, waitForText } from './support.mjs';
+import { gameServer, launch, newPhonePage, node, openGame } from './support.mjs';
 
 // Records the module's input calls in window.sent (keys decoded), still passing them on.
 function spyOnInput() {
@@ -38,34 +38,44 @@ describe('input from the page', () => {
     const { context, page, errors } = await newPhonePage(browser);
     try {
       await openGame(page, server.url);
-      await waitForText(page, 'UI/Demo/countText', 'Taps: 0');
+      // A first start after consent: the faction choice is open once loading has ended.
+      await page.locator(node('UI/Windows/LoadingWindow')).waitFor({ state: 'hidden', timeout: 15000 });
       await page.evaluate(spyOnInput);
       const sent = async () => round(await page.evaluate(() => window.sent.splice(0)));
-      const buttonId = Number(await page.locator(node('UI/Demo/tapButton')).getAttribute('data-id'));
+      const SETTINGS = 'UI/TopBar/settingsButton';
+      const settingsShown = () => page.locator(node('UI/Windows/SettingsWindow')).isVisible();
+      const buttonId = Number(await page.locator(node(SETTINGS)).getAttribute('data-id'));
 
-      // A touch on the world, a tenth of the way in from the top-left: x 108, y 1728 of 1080 x 1920.
-      await page.touchscreen.tap(39, 84.4);
+      // A touch on the world beside the faction choice, a tenth of the way in from the left and a
+      // fifth down from the top: x 108, y 1536 of 1080 x 1920.
+      await page.touchscreen.tap(39, 168.8);
       const world = await sent();
       assert.equal(world.length, 2);
       const [[down, finger, touch, x, y, hit], [up, upFinger, upTouch]] = world;
-      assert.deepEqual([down, touch, x, y, hit, up, upFinger, upTouch], ['pointer_down', 1, 108, 1728, 0, 'pointer_up', finger, 1]);
+      assert.deepEqual([down, touch, x, y, hit, up, upFinger, upTouch], ['pointer_down', 1, 108, 1536, 0, 'pointer_up', finger, 1]);
 
-      // The button by touch, by mouse and by keyboard: each is its click, and each adds one.
-      await page.tap(node('UI/Demo/tapButton'));
+      // The settings button by touch, by mouse and by keyboard: each is its click, and each
+      // toggles the settings window (once its clip has run).
+      await page.tap(node(SETTINGS));
       const byTouch = await sent();
       assert.deepEqual(byTouch.map((c) => [c[0], c[0] === 'pointer_down' ? c[5] : c[1]]), [
         ['pointer_down', buttonId],
         ['pointer_up', byTouch[1][1]],
         ['click', buttonId],
       ]);
-      await page.click(node('UI/Demo/tapButton'));
+      await page.waitForTimeout(400);
+      assert.equal(await settingsShown(), true);
+      await page.click(node(SETTINGS));
       const byMouse = await sent();
       assert.deepEqual(byMouse.map((c) => [c[0], c[2]]).slice(0, 2), [['pointer_down', 0], ['pointer_up', 0]], 'a mouse, not a touch');
       assert.deepEqual(byMouse[2], ['click', buttonId]);
-      await page.focus(node('UI/Demo/tapButton'));
+      await page.waitForTimeout(400);
+      assert.equal(await settingsShown(), false);
+      await page.focus(node(SETTINGS));
       await page.keyboard.press('Enter');
       assert.deepEqual(await sent(), [['click', buttonId]], 'Enter on a focused button is its click, not a game key');
-      await waitForText(page, 'UI/Demo/countText', 'Taps: 3');
+      await page.waitForTimeout(400);
+      assert.equal(await settingsShown(), true);
 
       // Keys: single characters in lower case, others by the browser's name.
       await page.evaluate(() => document.activeElement?.blur());

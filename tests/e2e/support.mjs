@@ -49,17 +49,31 @@ export async function gameServer() {
   return { url, close: () => new Promise((done) => server.close(done)) };
 }
 
+// The privacy consent the game stores once the player has accepted its dialog (advertising
+// declined), under the save key followed by "_Privacy".
+export const CONSENT_KEY = 'VGhvcm52YWxl_Privacy';
+export const CONSENT_GIVEN = '{"advertising":2,"wasConsentShown":true}';
+
 /**
  * A phone-sized page with touch. errors collects console errors and page errors as text; console
- * holds every console line as "type: text".
+ * holds every console line as "type: text". The player has given the privacy consent at an earlier
+ * visit unless { consented: false }: then the game's first start shows its consent dialog.
  */
-export async function newPhonePage(browser) {
+export async function newPhonePage(browser, { consented = true } = {}) {
   const context = await browser.newContext({
     viewport: { width: 390, height: 844 },
     deviceScaleFactor: 2,
     hasTouch: true,
     isMobile: true,
   });
+  if (consented) {
+    await context.addInitScript(
+      ([key, value]) => {
+        if (!localStorage.getItem(key)) localStorage.setItem(key, value);
+      },
+      [CONSENT_KEY, CONSENT_GIVEN],
+    );
+  }
   const page = await context.newPage();
   const errors = [];
   const lines = [];

@@ -186,6 +186,17 @@ TEST_F(OfflineTest, AHiddenPageIsPaidOnItsReturnAndTheSaveHappensWhileHidden) {
     EXPECT_EQ(WelcomeText(), Line(BigNumber::From(100 * (2 * 3600 - 120)), CurrencyType::NormalCoin));
 }
 
+TEST_F(OfflineTest, LeavingThePageWritesTheRecordWithTheTimeSoTheNextStartPaysTheAbsence) {
+    Return(Producer(0));
+    game().AddCurrency(BigNumber{42}, CurrencyType::NormalCoin);
+    host.Runtime().Quit();
+    auto stored = SaveCodec::Decode(host.preferences.Current().at(Player::GameKey), host.crypto,
+                                    host.device.identifier);
+    ASSERT_TRUE(stored.data);
+    EXPECT_EQ(stored.data->LastPlayedTime, host.device.now);
+    EXPECT_EQ(stored.data->Currencies[0].Value, BigNumber{42});
+}
+
 TEST_F(OfflineTest, PauseAndFocusBeforeLoadingEndsAreIgnoredSoTheAbsenceIsStillPaid) {
     const PlayerData data = Producer(1120);
     StoreConsent();
