@@ -88,7 +88,7 @@ describe('the interface on a phone', () => {
         await document.fonts.ready;
         const sprites = new Set();
         for (const el of document.querySelectorAll('.tv-sprite')) {
-          const m = /url\("([^"]+)"\)/.exec(el.style.getPropertyValue('--tv-sprite'));
+          const m = /url\("([^"]+)"\)/.exec(el.style.getPropertyValue('--sprite'));
           if (m) sprites.add(m[1]);
         }
         const missing = [];
