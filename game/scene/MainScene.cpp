@@ -3,6 +3,7 @@
 #include "engine/UI/Animation.hpp"
 #include "engine/UI/Animator.hpp"
 #include "game/buildings/BuildingsWindowPrefab.hpp"
+#include "game/consent/PrivacyConsent.hpp"
 #include "game/buildings/BuyCountWindowPrefab.hpp"
 #include "game/flow/WelcomeAgainWindowPrefab.hpp"
 #include "game/scene/FactionWorld.hpp"
@@ -10,6 +11,7 @@
 #include "game/soul/FactionSelectWindowPrefab.hpp"
 #include "game/tutorial/TutorialManager.hpp"
 #include "game/ui/Taskbar.hpp"
+#include "game/ui/prefabs/Widgets.hpp"
 
 namespace Game {
 
@@ -101,6 +103,16 @@ MainScene BuildMainScene(Engine::Runtime& runtime) {
     scene.adRequestWindow = &UI::Prefabs::BuildAdRequestWindow(windows.Object());
     windows.adRequestWnd = &scene.adRequestWindow->Object();
     welcome.requestWindow = scene.adRequestWindow;
+
+    // The privacy dialog can be shown again from the settings, above the credits.
+    {
+        Engine::GameObject& settings = ui.settingsWindow->Object();
+        Engine::Button& privacy = UI::Prefabs::MakeButton(settings, "privacyButton", "Privacy", "toggle");
+        if (Engine::GameObject* credits = settings.Find("credits"))
+            privacy.Object().SetSiblingIndex(credits->SiblingIndex());
+        auto* consent = privacy.Object().AddComponent<PrivacyConsent>();
+        privacy.AddListener([consent] { consent->ShowConsent(); });
+    }
 
     scene.autoTapper = AddAutoTapper(scene);
     AddFactions(runtime, scene);

@@ -1,6 +1,7 @@
 #include "game/ui/Taskbar.hpp"
 
 #include "engine/Runtime.hpp"
+#include "engine/UI/Button.hpp"
 #include "game/tutorial/TutorialHook.hpp"
 
 namespace UI {
@@ -12,13 +13,15 @@ struct Reveal {
     Engine::GameObject* Taskbar::*button;
     // The progress the state has once its script has shown the button.
     int shownFrom;
+    // A task-bar button opens a window; the upgrade tabs live inside theirs.
+    bool opensWindow = true;
 };
 
 // The tutorial state that introduces each button, and the step after which it is on screen.
 constexpr Reveal Reveals[] = {
     {1, &Taskbar::buildingBtn, 2},  {1, &Taskbar::upgradeBtn, 6}, {2, &Taskbar::achievBtn, 2},
     {2, &Taskbar::itemshopBtn, 5},  {3, &Taskbar::spellBtn, 2},   {4, &Taskbar::unitsBtn, 2},
-    {5, &Taskbar::artifactsBtn, 2}, {6, &Taskbar::soulBtn, 3},    {6, &Taskbar::upgradeCategories, 7},
+    {5, &Taskbar::artifactsBtn, 2}, {6, &Taskbar::soulBtn, 3},    {6, &Taskbar::upgradeCategories, 7, false},
 };
 
 } // namespace
@@ -36,14 +39,21 @@ void Taskbar::SetButtonIconByFaction(FactionType faction) {
     if (unitButtonImage) unitButtonImage->SetSprite(unitButtonIconByFaction[i]);
 }
 
+bool Taskbar::OpensSomething(const Engine::GameObject& button) {
+    const auto* b = button.GetComponent<Engine::Button>();
+    return b && b->ListenerCount() > 0;
+}
+
 void Taskbar::SetInterfaceBasedOnTutorialComplete() {
     for (const Reveal& r : Reveals) {
         Engine::GameObject* button = this->*r.button;
         if (!button) continue;
         const int progress = TutorialHook::Progress(r.state);
         // Complete (100 and up) is past every step. A lesson this build does not have can never
-        // reveal its button, so the button shows.
-        button->SetActive(progress < 0 || progress >= r.shownFrom);
+        // reveal its button, so the button shows; a button whose window this build does not have
+        // would do nothing, so it stays away.
+        const bool revealed = progress < 0 || progress >= r.shownFrom;
+        button->SetActive(revealed && (!r.opensWindow || OpensSomething(*button)));
     }
 }
 

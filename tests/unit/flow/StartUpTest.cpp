@@ -161,6 +161,21 @@ TEST_F(StartUpTest, TheNextStartAsksNothingAndAppliesTheStoredAnswer) {
     Load();
 }
 
+TEST_F(StartUpTest, TheSettingsShowThePrivacyDialogAgainAndTaskButtonsWithoutAWindowStayAway) {
+    PlayAs(FactionType::Human);
+    scene.ui.settingsWindow->OpenWindow();
+    host.Advance(0.5);
+    ASSERT_TRUE(host.Click("UI/Windows/SettingsWindow/privacyButton"));
+    ASSERT_EQ(host.consentDialog.shown.size(), 1u);
+    const auto* ads = host.consentDialog.shown[0].FindToggle(PrivacyConsent::AdsToggleId);
+    ASSERT_NE(ads, nullptr);
+    EXPECT_FALSE(ads->value) << "shows the stored answer";
+    // This game has the buildings window; the upgrade window, the army and the rest come later.
+    EXPECT_TRUE(host.Visible("UI/Taskbar/buttons/buildingBtn"));
+    for (const char* b : {"upgradeBtn", "unitsBtn", "artifactsBtn", "spellBtn", "achievBtn", "itemshopBtn", "soulBtn"})
+        EXPECT_FALSE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b;
+}
+
 TEST_F(StartUpTest, TheSocialKitReportsActivationAndItsVisibilityCallbackSetsTheTimeScale) {
     StoreConsent();
     Start();

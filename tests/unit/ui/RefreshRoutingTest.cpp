@@ -174,14 +174,17 @@ TEST_F(RefreshRoutingTest, ThePeriodicCheckComesAfterOneSecondThenEveryThree) {
     EXPECT_TRUE(notify.back());
 }
 
-TEST_F(RefreshRoutingTest, WithoutTutorialLessonsEveryButtonShowsAndTheHideToggleWorks) {
+TEST_F(RefreshRoutingTest, WithoutTutorialLessonsEveryButtonWithAWindowShowsAndTheHideToggleWorks) {
     EXPECT_FALSE(host.Visible("UI/Taskbar/buttons/buildingBtn")) << "hidden until the tutorial is read";
+    // Two buttons open a window; the others have none in this game.
+    ui.taskbar->buildingBtn->GetComponent<Engine::Button>()->AddListener([] {});
+    ui.taskbar->soulBtn->GetComponent<Engine::Button>()->AddListener([] {});
     ui.taskbar->SetInterfaceBasedOnTutorialComplete();
     host.Step();
-    for (const char* b : {"buildingBtn", "upgradeBtn", "unitsBtn", "artifactsBtn", "spellBtn", "achievBtn",
-                          "itemshopBtn", "soulBtn"})
-        EXPECT_TRUE(host.Visible(std::string("UI/Taskbar/buttons/") + b))
-            << b << ": no lesson will ever reveal it";
+    for (const char* b : {"buildingBtn", "soulBtn"})
+        EXPECT_TRUE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b << ": no lesson will ever reveal it";
+    for (const char* b : {"upgradeBtn", "unitsBtn", "artifactsBtn", "spellBtn", "achievBtn", "itemshopBtn"})
+        EXPECT_FALSE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b << ": it would open nothing";
     EXPECT_TRUE(host.Visible("UI/Taskbar/debugButton")) << "a development build";
     host.Click("UI/Taskbar/HideButtonsButton");
     EXPECT_EQ(host.TextAt("UI/Taskbar/HideButtonsButton/buttonText"), "Show Buttons");
