@@ -140,9 +140,28 @@ describe('a playable start on a phone', () => {
       await page.waitForTimeout(40);
     }
     await waitForText(page, GOLD, String(before + 14));
-    const floating = page.locator(`[data-path^="UI/screenShower/EarnTapMoney["]:not(.tv-inactive)`);
+    // The shower's own children, each a pooled text; switched off ones are hidden.
+    const floating = page.locator(`[data-path="UI/screenShower"] > .floating:not(.tv-inactive)`);
     assert.ok((await floating.count()) > 0, 'a floating text shows');
     assert.equal((await floating.first().locator('.tv-label').first().textContent()).trim(), '1');
+
+    // One more tap, alone: its text appears where the finger was (moved 50 right and 75 up in
+    // reference units) and is gone once its one-second clip has run.
+    await page.waitForTimeout(1200);
+    assert.equal(await floating.count(), 0, 'every text has gone after its clip');
+    const stage = page.viewportSize();
+    const [x, y] = [200, 420];
+    await page.touchscreen.tap(x, y);
+    await floating.first().waitFor();
+    const placed = await floating.first().evaluate((el) => {
+      const s = el.style;
+      return { x: Number(s.getPropertyValue('--x')), y: Number(s.getPropertyValue('--y')) };
+    });
+    const expected = { x: (x / stage.width) * 1080 + 50, y: ((stage.height - y) / stage.height) * 1920 + 75 };
+    assert.ok(Math.abs(placed.x - expected.x) < 4 && Math.abs(placed.y - expected.y) < 4,
+      `placed at ${JSON.stringify(placed)}, the tap was at ${JSON.stringify(expected)}`);
+    await page.waitForTimeout(1150);
+    assert.equal(await floating.count(), 0, 'gone after its clip');
   });
 
   test('after U the buildings window buys the first building and production shows on the top bar', async () => {

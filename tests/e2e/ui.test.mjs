@@ -130,7 +130,21 @@ describe('the interface on a phone', () => {
       await page.tap(node('UI/TopBar/settingsButton'));
       await page.waitForSelector(node(settings), { state: 'visible' });
       assert.deepEqual(await animationOf(page, settings), { name: 'clip-OpenWindow', duration: OPEN_WINDOW_SECONDS });
-      assert.match(await page.locator(`${node(`${settings}/audioButton/audioText`)} > .tv-label`).textContent(), /^Audio (On|Off)$/);
+      // The audio toggle mutes the looping music element and unmutes it again.
+      const audioText = () => page.locator(`${node(`${settings}/audioButton/audioText`)} > .tv-label`).textContent();
+      const music = () => page.evaluate(() => {
+        const el = window.thornvale.services.audio.el;
+        return el ? { muted: el.muted, loop: el.loop, src: el.src } : null;
+      });
+      assert.equal(await audioText(), 'Audio On');
+      assert.ok((await music())?.loop, 'the music loops');
+      assert.match((await music()).src, /audio\/theme\.mp3$/);
+      await page.tap(node(`${settings}/audioButton`));
+      await page.waitForFunction(() => window.thornvale.services.audio.el?.muted === true);
+      assert.equal(await audioText(), 'Audio Off');
+      await page.tap(node(`${settings}/audioButton`));
+      await page.waitForFunction(() => window.thornvale.services.audio.el?.muted === false);
+      assert.equal(await audioText(), 'Audio On');
       assert.match(await page.locator(`${node(`${settings}/credits`)} > .tv-label`).textContent(), /Game Icons.*CC BY 3\.0/);
       await page.waitForTimeout(400);
 
