@@ -53,8 +53,10 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // The base versions mark the component as having no per-frame work, so the frame loop stops
+    // calling it; an override must not call them.
+    virtual void Update() { _noUpdate = true; }
+    virtual void FixedUpdate() { _noFixedUpdate = true; }
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -73,6 +75,8 @@ private:
     bool _started = false;
     bool _startQueued = false;
     bool _destroyed = false;
+    bool _noUpdate = false;
+    bool _noFixedUpdate = false;
     std::vector<std::pair<std::string, std::function<void()>>> _methods;
 };
 

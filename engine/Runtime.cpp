@@ -426,7 +426,7 @@ void Runtime::Frame(double realDeltaSeconds) {
     // Update may change the hierarchy; iterate a stable copy (capacity is kept between frames).
     _liveScratch.assign(_live.begin(), _live.end());
     for (Component* c : _liveScratch)
-        if (c->_live && !c->_destroyed) c->Update();
+        if (c->_live && !c->_destroyed && !c->_noUpdate) c->Update();
 
     RunRoutines();
     RunInvokes();
@@ -437,7 +437,7 @@ void Runtime::Frame(double realDeltaSeconds) {
         CollectLive(_live);
         _liveScratch.assign(_live.begin(), _live.end());
         for (Component* c : _liveScratch)
-            if (c->_live && !c->_destroyed) c->FixedUpdate();
+            if (c->_live && !c->_destroyed && !c->_noFixedUpdate) c->FixedUpdate();
     }
     if (_fixedAccumulator < 0) _fixedAccumulator = 0;
 
@@ -576,7 +576,7 @@ void Runtime::RunRoutines() {
     for (std::size_t i = 0; i < _routines.size(); ++i) {
         RoutineRecord& r = *_routines[i];
         if (r.done) continue;
-        if (r.stopRequested || r.owner->_destroyed || !r.owner->_object->ActiveInHierarchy()) {
+        if (r.stopRequested) {
             if (r.wait != WaitKind::None && r.handle) {
                 r.handle.destroy();
                 r.handle = {};
@@ -612,11 +612,21 @@ void Runtime::RunRoutines() {
         case WaitKind::None:
             break;
         }
-        if (due) Resume(r);
+        if (!due) continue;
+        // Deactivation and destruction stop an owner's routines at once; this is the last guard
+        // before running one whose owner went away some other way.
+        if (r.owner->_destroyed || !r.owner->_object->ActiveInHierarchy()) {
+            r.handle.destroy();
+            r.handle = {};
+            r.done = true;
+            continue;
+        }
+        Resume(r);
     }
     // Keep order; reuse finished records.
     bool anyDone = false;
-    for (const auto& r : _routines) anyDone |= r->done;
+    for (const auto& r : _routines)
+        anyDone |= r->done;
     if (!anyDone) return;
     std::size_t w = 0;
     for (std::size_t i = 0; i < _routines.size(); ++i) {

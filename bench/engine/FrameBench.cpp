@@ -2,6 +2,7 @@
 // waiting, with every heap allocation counted so steady frames can be shown to allocate nothing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -22,8 +23,12 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -40,10 +45,13 @@ void BM_Frame(benchmark::State& state) {
     Testing::HeadlessHost host;
     Engine::Runtime& rt = host.Runtime();
     Engine::GameObject& root = rt.CreateObject("Root");
-    for (int i = 0; i < 1000; ++i) root.CreateChild("Worker").AddComponent<Worker>();
+    for (int i = 0; i < 1000; ++i)
+        root.CreateChild("Worker").AddComponent<Worker>();
     auto* waiter = rt.CreateObject("Waiters").AddComponent<Waiter>();
-    for (int i = 0; i < 1000; ++i) waiter->StartRoutine(waiter->Wait());
-    for (int i = 0; i < 10; ++i) host.Step(); // warm up: Start calls, buffers grow to size
+    for (int i = 0; i < 1000; ++i)
+        waiter->StartRoutine(waiter->Wait());
+    for (int i = 0; i < 10; ++i)
+        host.Step(); // warm up: Start calls, buffers grow to size
     long before = g_allocations.load();
     std::int64_t frames = 0;
     for (auto _ : state) {
@@ -57,7 +65,14 @@ void BM_Frame(benchmark::State& state) {
     state.counters["components"] = 1000;
     state.counters["waiting_routines"] = static_cast<double>(rt.ActiveRoutineCount());
 }
-BENCHMARK(BM_Frame)->Unit(benchmark::kNanosecond);
+// This machine is shared; the least of several runs is the engine's own cost, the median what a
+// busy machine sees.
+BENCHMARK(BM_Frame)
+    ->Unit(benchmark::kNanosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min",
+                        [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 
 } // namespace
 
