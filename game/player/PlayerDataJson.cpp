@@ -1,5 +1,7 @@
 #include "game/player/PlayerDataJson.hpp"
 
+#include "engine/Utf8.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -117,7 +119,7 @@ public:
         for (std::size_t i = 0; i < n;) {
             unsigned char c = p[i];
             if (c >= 0x80) {
-                std::size_t length = Utf8Length(p + i, n - i);
+                std::size_t length = Engine::Utf8SequenceLength(p + i, n - i);
                 if (length == 0) {
                     _out.append("\xEF\xBF\xBD");
                     ++i;
@@ -164,30 +166,6 @@ public:
     }
 
 private:
-    // Length of the well-formed UTF-8 sequence starting at p, or 0.
-    static std::size_t Utf8Length(const unsigned char* p, std::size_t left) {
-        unsigned char c = p[0];
-        std::size_t length;
-        unsigned char low = 0x80, high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            if (c == 0xE0) low = 0xA0;
-            if (c == 0xED) high = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            if (c == 0xF0) low = 0x90;
-            if (c == 0xF4) high = 0x8F;
-        } else {
-            return 0;
-        }
-        if (left < length || p[1] < low || p[1] > high) return 0;
-        for (std::size_t k = 2; k < length; ++k)
-            if (p[k] < 0x80 || p[k] > 0xBF) return 0;
-        return length;
-    }
-
     std::string& _out;
 };
 

@@ -1,16 +1,6 @@
 #include "game/tutorial/TutorialPanel.hpp"
 
-namespace {
-
-// Bytes in the UTF-8 sequence that starts with lead, so a character is never split.
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
-} // namespace
+#include "engine/Utf8.hpp"
 
 void TutorialPanel::Awake() {
     defaultPosition = Object().Position();
@@ -52,7 +42,9 @@ void TutorialPanel::SetWaitForAction(std::string_view text, std::function<void()
 
 Engine::Routine TutorialPanel::Typing(std::string text, TutoralPanelStates state) {
     for (std::size_t i = 0; i < text.size();) {
-        std::size_t n = SequenceLength(static_cast<unsigned char>(text[i]));
+        // A character is never split; a stray byte counts as one.
+        std::size_t n = Engine::Utf8SequenceLength(text, i);
+        if (n == 0) n = 1;
         _shown.append(text, i, n);
         i += n;
         if (description) description->SetText(_shown);
