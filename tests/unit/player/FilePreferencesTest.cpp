@@ -1,5 +1,6 @@
 #include "platform/native/FilePreferences.hpp"
 #include "tests/unit/player/TempDirectory.hpp"
+#include "tests/unit/player/WriteSteps.hpp"
 
 #include <gtest/gtest.h>
 
@@ -64,12 +65,7 @@ TEST(FilePreferences, MovesADamagedFileAsideWithoutOverwritingAnEarlierCopy) {
 
 // One step of a write failing, or the process dying just before it: the file holds exactly the old
 // values until the rename, exactly the new ones after it.
-struct StepCase {
-    FileOp op;
-    bool newValueInPlace;
-};
-
-class FilePreferencesStep : public ::testing::TestWithParam<StepCase> {
+class FilePreferencesStep : public ::testing::TestWithParam<Testing::WriteStep> {
 protected:
     void SetUp() override {
         FilePreferences prefs(_file);
@@ -128,16 +124,6 @@ TEST_P(FilePreferencesStep, KilledThereLeavesOldOrNew) {
     ExpectOnDisk(newInPlace ? "new value" : "old value");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStep, FilePreferencesStep,
-                         ::testing::Values(StepCase{FileOp::Open, false}, StepCase{FileOp::Write, false},
-                                           StepCase{FileOp::Fsync, false}, StepCase{FileOp::Close, false},
-                                           StepCase{FileOp::Rename, false},
-                                           StepCase{FileOp::OpenDirectory, true},
-                                           StepCase{FileOp::FsyncDirectory, true}),
-                         [](const auto& step) {
-                             std::string name = Native::FileOpName(step.param.op);
-                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryStep, FilePreferencesStep, Testing::EveryWriteStep(), Testing::WriteStepName);
 
 } // namespace

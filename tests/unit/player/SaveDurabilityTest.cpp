@@ -5,6 +5,7 @@
 #include "platform/native/FilePreferences.hpp"
 #include "tests/support/HeadlessHost.hpp"
 #include "tests/unit/player/TempDirectory.hpp"
+#include "tests/unit/player/WriteSteps.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +40,7 @@ int StoredGold(const std::string& file) {
     return BigNumber::GetInt(decoded.data->Currencies[0].Value);
 }
 
-struct StepCase {
-    FileOp op;
-    bool newRecordInPlace;
-};
-
-class SaveAtEveryStep : public ::testing::TestWithParam<StepCase> {
+class SaveAtEveryStep : public ::testing::TestWithParam<Testing::WriteStep> {
 protected:
     void SetUp() override {
         FilePreferences store(_file);
@@ -93,17 +89,7 @@ TEST_P(SaveAtEveryStep, KilledThereLeavesTheOldOrTheNewRecord) {
     EXPECT_EQ(StoredGold(_file), newInPlace ? 200 : 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStep, SaveAtEveryStep,
-                         ::testing::Values(StepCase{FileOp::Open, false}, StepCase{FileOp::Write, false},
-                                           StepCase{FileOp::Fsync, false}, StepCase{FileOp::Close, false},
-                                           StepCase{FileOp::Rename, false},
-                                           StepCase{FileOp::OpenDirectory, true},
-                                           StepCase{FileOp::FsyncDirectory, true}),
-                         [](const auto& step) {
-                             std::string name = Native::FileOpName(step.param.op);
-                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryStep, SaveAtEveryStep, Testing::EveryWriteStep(), Testing::WriteStepName);
 
 // A child saves as fast as it can while the parent kills it at moments drawn from a fixed seed.
 // Every save left behind must load, and the gold never goes back.
