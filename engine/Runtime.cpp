@@ -692,67 +692,51 @@ void Runtime::RunInvokes() {
 
 // --- host events -----------------------------------------------------------------------------
 
+Runtime::Event& Runtime::Queue(Event::Kind kind) {
+    Event& e = _events.emplace_back();
+    e.kind = kind;
+    return e;
+}
+
 void Runtime::PointerDown(int pointerId, bool isTouch, Vec2 position, std::uint32_t node) {
-    Event e;
-    e.kind = Event::Down;
+    Event& e = Queue(Event::Down);
     e.pointer = isTouch ? pointerId : -1;
     e.isTouch = isTouch;
     e.position = position;
     e.node = node;
-    _events.push_back(std::move(e));
 }
 void Runtime::PointerMove(int pointerId, Vec2 position, std::uint32_t node) {
-    Event e;
-    e.kind = Event::Move;
+    Event& e = Queue(Event::Move);
     e.pointer = pointerId;
     e.position = position;
     e.node = node;
-    _events.push_back(std::move(e));
 }
 void Runtime::PointerUp(int pointerId, Vec2 position) {
-    Event e;
-    e.kind = Event::Up;
+    Event& e = Queue(Event::Up);
     e.pointer = pointerId;
     e.position = position;
-    _events.push_back(std::move(e));
 }
 void Runtime::PointerCancel(int pointerId) {
-    Event e;
-    e.kind = Event::Cancel;
-    e.pointer = pointerId;
-    _events.push_back(std::move(e));
+    Queue(Event::Cancel).pointer = pointerId;
 }
 void Runtime::KeyDown(std::string_view key) {
-    Event e;
-    e.kind = Event::Key;
-    e.text = key;
-    _events.push_back(std::move(e));
+    Queue(Event::Key).text = key;
 }
 void Runtime::Click(std::uint32_t node) {
-    Event e;
-    e.kind = Event::ClickNode;
-    e.node = node;
-    _events.push_back(std::move(e));
+    Queue(Event::ClickNode).node = node;
 }
 void Runtime::InputValue(std::uint32_t node, std::string_view value) {
-    Event e;
-    e.kind = Event::Value;
+    Event& e = Queue(Event::Value);
     e.node = node;
     e.text = value;
-    _events.push_back(std::move(e));
 }
 void Runtime::InputEndEdit(std::uint32_t node) {
-    Event e;
-    e.kind = Event::EndEdit;
-    e.node = node;
-    _events.push_back(std::move(e));
+    Queue(Event::EndEdit).node = node;
 }
 void Runtime::InputFocus(std::uint32_t node, bool focused) {
-    Event e;
-    e.kind = Event::Focus;
+    Event& e = Queue(Event::Focus);
     e.node = node;
     e.flag = focused;
-    _events.push_back(std::move(e));
 }
 
 bool Runtime::KeyDownThisFrame(std::string_view key) const {

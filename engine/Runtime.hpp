@@ -211,6 +211,7 @@ private:
         int framesLeft;
     };
 
+    Event& Queue(Event::Kind kind);
     void Register(GameObject& object);
     void Unregister(GameObject& object);
     void SyncSubtree(GameObject& object);
