@@ -4,8 +4,8 @@
 // The game starts as a returning player who gave the privacy consent and has not chosen a faction
 // yet: after loading, the faction choice is open.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { gameServer, launch, newPhonePage, node, openGame, waitForGame } from './support.mjs';
+import { describe, test } from 'node:test';
+import { newPhonePage, node, openGame, waitForGame, useGame } from './support.mjs';
 
 const SETTINGS_BUTTON = 'UI/TopBar/settingsButton';
 const SETTINGS = 'UI/Windows/SettingsWindow';
@@ -24,21 +24,12 @@ async function toggleSettings(page, shown) {
 }
 
 describe('the game in a phone browser', () => {
-  let browser;
-  let server;
-  before(async () => {
-    server = await gameServer();
-    browser = await launch();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const game = useGame();
 
   test('boots without errors, answers taps through the engine, and starts clean after a reload', async () => {
-    const { context, page, errors } = await newPhonePage(browser);
+    const { context, page, errors } = await newPhonePage(game.browser);
     try {
-      await openGame(page, server.url);
+      await openGame(page, game.server.url);
       await loaded(page);
 
       await toggleSettings(page, true);
@@ -57,9 +48,9 @@ describe('the game in a phone browser', () => {
   });
 
   test('leaves the page alone while no op arrives', async () => {
-    const { context, page, errors } = await newPhonePage(browser);
+    const { context, page, errors } = await newPhonePage(game.browser);
     try {
-      await openGame(page, server.url);
+      await openGame(page, game.server.url);
       await loaded(page);
       // The faction choice's opening clip has run.
       await page.waitForTimeout(500);
@@ -86,9 +77,9 @@ describe('the game in a phone browser', () => {
   });
 
   test('hiding and showing the page pause and resume the engine; leaving it quits', async () => {
-    const { context, page, errors } = await newPhonePage(browser);
+    const { context, page, errors } = await newPhonePage(game.browser);
     try {
-      await openGame(page, server.url);
+      await openGame(page, game.server.url);
       assert.deepEqual(await page.evaluate(() => window.thornvale.host.lifecycle), [], 'nothing is sent at boot');
       const setVisibility = (state) =>
         page.evaluate((s) => {

@@ -1,8 +1,8 @@
 // What the player does on the page reaches the engine: pointers in reference units with the node
 // they hit (0 for the world), clicks on buttons by touch, mouse and keyboard, and keys.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { gameServer, launch, newPhonePage, node, openGame } from './support.mjs';
+import { describe, test } from 'node:test';
+import { newPhonePage, node, openGame, useGame } from './support.mjs';
 
 // Records the module's input calls in window.sent (keys decoded), still passing them on.
 function spyOnInput() {
@@ -23,21 +23,12 @@ function spyOnInput() {
 const round = (calls) => calls.map((c) => c.map((v) => (typeof v === 'number' ? Math.round(v) : v)));
 
 describe('input from the page', () => {
-  let browser;
-  let server;
-  before(async () => {
-    server = await gameServer();
-    browser = await launch();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const game = useGame();
 
   test('pointers, clicks and keys reach the engine as the player gave them', async () => {
-    const { context, page, errors } = await newPhonePage(browser);
+    const { context, page, errors } = await newPhonePage(game.browser);
     try {
-      await openGame(page, server.url);
+      await openGame(page, game.server.url);
       // A first start after consent: the faction choice is open once loading has ended.
       await page.locator(node('UI/Windows/LoadingWindow')).waitFor({ state: 'hidden', timeout: 15000 });
       await page.evaluate(spyOnInput);

@@ -1,8 +1,8 @@
 // The DOM renderer against op buffers written as the engine writes them (engine/ViewOps.hpp), on a
 // stage of its own beside the game's.
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, describe, test } from 'node:test';
-import { gameServer, launch, newPhonePage, openGame } from './support.mjs';
+import { beforeEach, describe, test } from 'node:test';
+import { newPhonePage, openGame, useGame } from './support.mjs';
 
 // In the page: window.ops(list) encodes [code, id, ...payload] entries (strings as str, numbers by
 // the op's layout) and window.view applies them to a fresh renderer on a 360 x 640 stage.
@@ -56,23 +56,14 @@ function installRenderer() {
 const at = (path) => `#test-stage [data-path="${path}"]`;
 
 describe('the DOM renderer', () => {
-  let browser;
-  let server;
+  const game = useGame();
   let context;
   let page;
   let errors;
-  before(async () => {
-    server = await gameServer();
-    browser = await launch();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
   beforeEach(async () => {
     await context?.close();
-    ({ context, page, errors } = await newPhonePage(browser));
-    await openGame(page, server.url);
+    ({ context, page, errors } = await newPhonePage(game.browser));
+    await openGame(page, game.server.url);
     await page.evaluate(installRenderer);
     // A root with a text child and a button child: UI/title, UI/ok.
     await page.evaluate(() =>
@@ -139,7 +130,7 @@ describe('the DOM renderer', () => {
     });
     assert.deepEqual(icon, {
       color: 'rgba(255, 128, 0, 0.8)',
-      sprite: `url("${new URL('sprites/icons/gold%20coin.svg', server.url).href}")`,
+      sprite: `url("${new URL('sprites/icons/gold%20coin.svg', game.server.url).href}")`,
       fill: '0.25',
       glow: '0.5',
       classes: ['image', 'node', 'tv-filled', 'tv-positioned', 'tv-rotated', 'tv-sized', 'tv-sprite'],

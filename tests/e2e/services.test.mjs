@@ -3,8 +3,8 @@
 // the advert counts down or is skipped, the store sheet buys or cancels. Each runs against a
 // recording stand-in for the module, so its answers can be read.
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, describe, test } from 'node:test';
-import { gameServer, launch, newPhonePage, openGame } from './support.mjs';
+import { beforeEach, describe, test } from 'node:test';
+import { newPhonePage, openGame, useGame } from './support.mjs';
 
 // Installs window.fake: a module stand-in whose tv_ answers are recorded in window.fake.calls,
 // and window.fake.deliver, the delivery the providers are made with.
@@ -26,23 +26,14 @@ function installFake() {
 }
 
 describe('development providers in the page', () => {
-  let browser;
-  let server;
+  const game = useGame();
   let page;
   let errors;
   let context;
-  before(async () => {
-    server = await gameServer();
-    browser = await launch();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
   beforeEach(async () => {
     await context?.close();
-    ({ context, page, errors } = await newPhonePage(browser));
-    await openGame(page, server.url);
+    ({ context, page, errors } = await newPhonePage(game.browser));
+    await openGame(page, game.server.url);
     await page.evaluate(installFake);
   });
 
@@ -56,7 +47,7 @@ describe('development providers in the page', () => {
       while (window.fake.calls.length < 2) await new Promise((r) => setTimeout(r, 10));
       return [before, settings.get('UpgradeTierFormula'), settings.get('NoSuchKey'), window.fake.calls];
     });
-    const file = await (await fetch(new URL('remote-settings.json', server.url))).json();
+    const file = await (await fetch(new URL('remote-settings.json', game.server.url))).json();
     assert.deepEqual(values, [null, file.UpgradeTierFormula, null, [['remote', 1], ['remote', 1]]]);
     assert.deepEqual(errors, []);
   });

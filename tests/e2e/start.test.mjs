@@ -5,7 +5,7 @@
 // hours away (the page's clock moved ahead) bring the welcome-back window with the gold earned.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { CONSENT_GIVEN, CONSENT_KEY, gameServer, launch, newPhonePage, node, textAt, waitForGame, waitForText } from './support.mjs';
+import { CONSENT_GIVEN, CONSENT_KEY, gameServer, launch, newPhonePage, node, textAt, waitForGame, waitForText, useGame } from './support.mjs';
 
 const LOADING = 'UI/Windows/LoadingWindow';
 const FACTIONS = 'UI/Windows/FactionSelectWindow';
@@ -65,25 +65,20 @@ async function waitUntilHidden(page, path, timeout = 15000) {
 }
 
 describe('a playable start on a phone', () => {
-  let browser;
-  let server;
+  const game = useGame();
   let context;
   let page;
   let errors;
   before(async () => {
-    server = await gameServer();
-    browser = await launch();
-    ({ context, page, errors } = await newPhonePage(browser, { consented: false }));
+    ({ context, page, errors } = await newPhonePage(game.browser, { consented: false }));
     await context.addInitScript(installClock);
   });
   after(async () => {
     await context?.close();
-    await browser?.close();
-    await server?.close();
   });
 
   test('the first start asks for consent first, and nothing else starts before "Accept"', async () => {
-    await page.goto(server.url);
+    await page.goto(game.server.url);
     await waitForGame(page);
     const accept = page.locator('[data-button="accept-consent"]');
     await accept.waitFor({ state: 'visible' });

@@ -4,6 +4,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { serve } from './serve.mjs';
 
 // playwright-core is installed with the web shell's packages.
@@ -53,6 +54,23 @@ export async function gameServer() {
 // declined), under the save key followed by "_Privacy".
 export const CONSENT_KEY = 'VGhvcm52YWxl_Privacy';
 export const CONSENT_GIVEN = '{"advertising":2,"wasConsentShown":true}';
+
+/**
+ * The game's server and a browser for the tests of the enclosing describe, both closed after them.
+ * Returns { browser, server }, filled in before the first test.
+ */
+export function useGame() {
+  const game = { browser: null, server: null };
+  before(async () => {
+    game.server = await gameServer();
+    game.browser = await launch();
+  });
+  after(async () => {
+    await game.browser?.close();
+    await game.server?.close();
+  });
+  return game;
+}
 
 /**
  * A phone-sized page with touch. errors collects console errors and page errors as text; console

@@ -2,8 +2,8 @@
 // least 44 px, its fonts, pictures and music are served, windows play their clips for the engine's
 // clip lengths, and the full reset asks only for the exact word and can be declined.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { gameServer, launch, newPhonePage, node, openGame } from './support.mjs';
+import { describe, test } from 'node:test';
+import { newPhonePage, node, openGame, useGame } from './support.mjs';
 
 const OPEN_WINDOW_SECONDS = '0.25s';
 const CLOSE_WINDOW_SECONDS = '0.2s';
@@ -37,21 +37,12 @@ async function animationOf(page, path) {
 }
 
 describe('the interface on a phone', () => {
-  let browser;
-  let server;
-  before(async () => {
-    server = await gameServer();
-    browser = await launch();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const game = useGame();
 
   test('fits a portrait phone with the task bar at the bottom and large enough targets', async (t) => {
-    const { context, page, errors } = await smallPhone(browser);
+    const { context, page, errors } = await smallPhone(game.browser);
     try {
-      await openGame(page, server.url);
+      await openGame(page, game.server.url);
       if ((await page.locator(node('UI/TopBar')).count()) === 0) return t.skip('this build has no interface yet');
       await settle(page);
 
@@ -79,9 +70,9 @@ describe('the interface on a phone', () => {
   });
 
   test('its fonts, pictures and music are there', async (t) => {
-    const { context, page, errors } = await smallPhone(browser);
+    const { context, page, errors } = await smallPhone(game.browser);
     try {
-      await openGame(page, server.url);
+      await openGame(page, game.server.url);
       if ((await page.locator(node('UI/TopBar')).count()) === 0) return t.skip('this build has no interface yet');
       await settle(page);
       const report = await page.evaluate(async () => {
@@ -119,9 +110,9 @@ describe('the interface on a phone', () => {
   });
 
   test('the settings window plays its clips and the reset asks only for the exact word', async (t) => {
-    const { context, page, errors } = await smallPhone(browser);
+    const { context, page, errors } = await smallPhone(game.browser);
     try {
-      await openGame(page, server.url);
+      await openGame(page, game.server.url);
       if ((await page.locator(node('UI/TopBar')).count()) === 0) return t.skip('this build has no interface yet');
       await settle(page);
       const settings = 'UI/Windows/SettingsWindow';

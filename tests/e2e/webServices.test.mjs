@@ -2,34 +2,27 @@
 // bridge the game uses: the services check module runs them and answers what they returned.
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
-import { after, before, describe, test } from 'node:test';
-import { MODULE_DIR, gameServer, launch, newPhonePage, openGame } from './support.mjs';
+import { before, describe, test } from 'node:test';
+import { MODULE_DIR, newPhonePage, openGame, useGame } from './support.mjs';
 
 const vectors = JSON.parse(readFileSync(new URL('../vectors/cryptor.json', import.meta.url), 'utf8'));
 
 describe('the web services of the module', () => {
-  let browser;
-  let server;
+  const game = useGame();
   before(async () => {
     for (const f of ['thornvale_services_check.js', 'thornvale_services_check.wasm'])
       assert.ok(existsSync(`${MODULE_DIR}/${f}`), `${f} is not built in ${MODULE_DIR} (cmake --build --preset web)`);
-    server = await gameServer();
-    browser = await launch();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
   });
 
   test('store text exactly, match the cipher vectors, keep one device id and read remote settings', async () => {
-    const { context, page, errors } = await newPhonePage(browser);
+    const { context, page, errors } = await newPhonePage(game.browser);
     try {
       // The check module is served beside the page from the build folder.
       await page.route('**/check/*', (route) => {
         const name = new URL(route.request().url()).pathname.split('/').pop();
         route.fulfill({ path: `${MODULE_DIR}/${name}` });
       });
-      await openGame(page, server.url);
+      await openGame(page, game.server.url);
       // The remote settings the page fetched at boot.
       await page.waitForFunction(() => window.thornvale.services.remoteSettings.get('UpgradeTierFormula') !== null);
       const pageDevelopment = await page.evaluate(() => window.thornvale.services.device.isDevelopmentBuild());
@@ -75,7 +68,7 @@ describe('the web services of the module', () => {
       assert.deepEqual([same, stored, reread, development], [true, id, id, pageDevelopment]);
       assert.ok(Math.abs(now - Math.floor(before / 1000)) <= 5, `device clock ${now}, page clock ${before / 1000}`);
 
-      const file = await (await fetch(new URL('remote-settings.json', server.url))).json();
+      const file = await (await fetch(new URL('remote-settings.json', game.server.url))).json();
       assert.deepEqual(answer.remote, [file.UpgradeTierFormula, 'default', false]);
       // The only error is the one the check asked for: a key of the wrong length.
       assert.deepEqual(errors, ['console: EncryptAes256Cbc: the key must be 32 bytes and the IV 16']);
