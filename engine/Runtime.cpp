@@ -407,13 +407,23 @@ void Runtime::RunStarts() {
     _startQueue.clear();
 }
 
+double Runtime::ScaledDelta(double realDeltaSeconds) const {
+    double capped = std::min(realDeltaSeconds, static_cast<double>(_maximumDeltaTime));
+    return capped * _timeScale;
+}
+
+bool Runtime::TakeFixedStep() {
+    if (_fixedAccumulator + TimeEpsilon < _fixedDeltaTime) return false;
+    _fixedAccumulator -= _fixedDeltaTime;
+    return true;
+}
+
 void Runtime::Frame(double realDeltaSeconds) {
     if (realDeltaSeconds < 0) realDeltaSeconds = 0;
     _inFrame = true;
     ++_frameCount;
     _unscaledDeltaTime = static_cast<float>(realDeltaSeconds);
-    double capped = std::min(realDeltaSeconds, static_cast<double>(_maximumDeltaTime));
-    double scaled = capped * _timeScale;
+    double scaled = ScaledDelta(realDeltaSeconds);
     _deltaTime = static_cast<float>(scaled);
     _time += scaled;
     _unscaledTime += realDeltaSeconds;
@@ -432,8 +442,7 @@ void Runtime::Frame(double realDeltaSeconds) {
     RunInvokes();
 
     _fixedAccumulator += scaled;
-    while (_fixedAccumulator + TimeEpsilon >= _fixedDeltaTime) {
-        _fixedAccumulator -= _fixedDeltaTime;
+    while (TakeFixedStep()) {
         CollectLive(_live);
         _liveScratch.assign(_live.begin(), _live.end());
         for (Component* c : _liveScratch)
@@ -444,6 +453,125 @@ void Runtime::Frame(double realDeltaSeconds) {
     FinishUnloads();
     FlushDestroyed();
     _inFrame = false;
+}
+
+// --- skipping quiet frames -------------------------------------------------------------------
+
+int Runtime::QuietFrames(double frameSeconds, int limit) {
+    if (limit <= 0 || _inFrame) return 0;
+    // Anything the next frame applies or finishes is work.
+    if (!_events.empty() || !_pendingLoads.empty() || !_pendingUnloads.empty() || !_startQueue.empty() ||
+        !_destroyQueue.empty() || !_destroyComponents.empty())
+        return 0;
+    // Input state that the next frame changes (a touch ending, a press seen for one frame).
+    if (!_touches.empty() || !_touchesEndingNextFrame.empty() || _mouseDownThisFrame || !_keysDown.empty())
+        return 0;
+    if (frameSeconds < 0) frameSeconds = 0;
+    const float delta = static_cast<float>(ScaledDelta(frameSeconds));
+    int n = limit;
+    CollectBusy();
+    for (Component* c : _busy) {
+        if (!c->_live || c->_destroyed) continue;
+        if (!c->_noFixedUpdate) return 0;
+        if (c->_noUpdate) continue;
+        n = std::min(n, c->QuietFrames(delta, n));
+        if (n <= 0) return 0;
+    }
+    _skipTimes.clear();
+    double time = _time, unscaled = _unscaledTime;
+    const double scaled = ScaledDelta(frameSeconds);
+    for (int i = 0; i < n; ++i) {
+        time += scaled;
+        unscaled += frameSeconds;
+        _skipTimes.emplace_back(time, unscaled);
+    }
+    n = QuietRoutineFrames(n);
+    return n > 0 ? QuietInvokeFrames(n) : 0;
+}
+
+int Runtime::QuietRoutineFrames(int limit) const {
+    int n = limit;
+    for (const auto& r : _routines) {
+        if (r->done) continue;
+        if (r->stopRequested) return 0;
+        switch (r->wait) {
+        case WaitKind::Seconds:
+        case WaitKind::RealSeconds: {
+            const bool real = r->wait == WaitKind::RealSeconds;
+            for (int i = 0; i < n; ++i) {
+                const double t = real ? _skipTimes[static_cast<std::size_t>(i)].second
+                                      : _skipTimes[static_cast<std::size_t>(i)].first;
+                if (t + TimeEpsilon >= r->wakeTime) {
+                    n = i;
+                    break;
+                }
+            }
+            break;
+        }
+        case WaitKind::Child: {
+            // Resumed by its child when that ends; a child that is gone makes it due.
+            bool waiting = false;
+            for (const auto& c : _routines)
+                if (c->id == r->childId) waiting = !c->done;
+            if (!waiting) return 0;
+            break;
+        }
+        default:
+            // Next frame, a condition checked every frame, a stop to carry out, or still running.
+            return 0;
+        }
+        if (n <= 0) return 0;
+    }
+    return n;
+}
+
+int Runtime::QuietInvokeFrames(int limit) const {
+    int n = limit;
+    for (const auto& inv : _invokes) {
+        if (inv.cancelled) continue;
+        for (int i = 0; i < n; ++i) {
+            if (_skipTimes[static_cast<std::size_t>(i)].first + TimeEpsilon >= inv.due) {
+                n = i;
+                break;
+            }
+        }
+        if (n <= 0) return 0;
+    }
+    return n;
+}
+
+void Runtime::SkipFrames(double frameSeconds, int frames) {
+    if (frames <= 0 || _inFrame) return;
+    if (frameSeconds < 0) frameSeconds = 0;
+    const double scaled = ScaledDelta(frameSeconds);
+    for (int i = 0; i < frames; ++i) {
+        _time += scaled;
+        _unscaledTime += frameSeconds;
+        _fixedAccumulator += scaled;
+        while (TakeFixedStep()) {
+            // QuietFrames let no frame be skipped while a component with a fixed step is live.
+        }
+        if (_fixedAccumulator < 0) _fixedAccumulator = 0;
+    }
+    _frameCount += static_cast<std::uint64_t>(frames);
+    _unscaledDeltaTime = static_cast<float>(frameSeconds);
+    _deltaTime = static_cast<float>(scaled);
+    CollectBusy();
+    for (Component* c : _busy)
+        if (c->_live && !c->_destroyed && !c->_noUpdate) c->SkipFrames(frames, _deltaTime);
+}
+
+void Runtime::CollectBusy() {
+    CollectLive(_live);
+    if (_busyVersion == _liveVersion) {
+        // A component stops having per-frame work at most once, when its base hook first runs.
+        std::erase_if(_busy, [](const Component* c) { return c->_noUpdate && c->_noFixedUpdate; });
+        return;
+    }
+    _busy.clear();
+    for (Component* c : _live)
+        if (!c->_noUpdate || !c->_noFixedUpdate) _busy.push_back(c);
+    _busyVersion = _liveVersion;
 }
 
 // --- routines --------------------------------------------------------------------------------

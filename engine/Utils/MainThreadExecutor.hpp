@@ -21,6 +21,7 @@ public:
 
 protected:
     void Update() override;
+    int QuietFrames(float, int limit) const override { return PendingCount() == 0 ? limit : 0; }
 
 private:
     static std::mutex& QueueLock();
