@@ -88,6 +88,8 @@ public:
 protected:
     void OnAwake() override;
     void Update() override;
+    // Update only reacts to taps, and a skipped frame has none.
+    int QuietFrames(float, int limit) const override { return limit; }
     void OnApplicationPause(bool pauseStatus) override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;

@@ -1,5 +1,6 @@
 #include "game/player/Player.hpp"
 
+#include "engine/FrameTimer.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "game/player/Point.hpp"
@@ -175,10 +176,8 @@ bool Player::StoreBackup(const std::string& text) {
 }
 
 void Player::Update() {
-    _updateTickTimer += GetRuntime().DeltaTime();
-    if (_updateTickTimer >= _updateTickDelay) {
-        // The excess is dropped: a tick is at least one second of play.
-        _updateTickTimer = 0;
+    // The excess is dropped: a tick is at least one second of play.
+    if (Engine::FrameTimer::Tick(_updateTickTimer, GetRuntime().DeltaTime(), _updateTickDelay)) {
         _saveTimer += 1;
         CountDownAffects();
     }
@@ -186,6 +185,15 @@ void Player::Update() {
         _saveTimer = 0;
         Save(true);
     }
+}
+
+int Player::QuietFrames(float deltaTime, int limit) const {
+    if (_saveTimer >= _saveDelay) return 0;
+    return Engine::FrameTimer::QuietFrames(_updateTickTimer, deltaTime, _updateTickDelay, limit);
+}
+
+void Player::SkipFrames(int frames, float deltaTime) {
+    Engine::FrameTimer::Skip(_updateTickTimer, deltaTime, frames);
 }
 
 // --- currencies ----------------------------------------------------------------------------------

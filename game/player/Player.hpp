@@ -129,6 +129,8 @@ public:
 protected:
     void OnAwake() override;
     void Update() override;
+    int QuietFrames(float deltaTime, int limit) const override;
+    void SkipFrames(int frames, float deltaTime) override;
 
 private:
     void Load();

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/FrameTimer.hpp"
 #include "engine/GameObject.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/player/Player.hpp"
@@ -91,11 +92,16 @@ void UserInterface::RunReset(ResetRoute route) {
 }
 
 void UserInterface::Update() {
-    checkForUIUpdatesTimer += GetRuntime().DeltaTime();
-    if (checkForUIUpdatesTimer >= checkForUIUpdatesDelay) {
-        checkForUIUpdatesTimer = 0;
+    if (Engine::FrameTimer::Tick(checkForUIUpdatesTimer, GetRuntime().DeltaTime(), checkForUIUpdatesDelay))
         CheckForUIUpdates();
-    }
+}
+
+int UserInterface::QuietFrames(float deltaTime, int limit) const {
+    return Engine::FrameTimer::QuietFrames(checkForUIUpdatesTimer, deltaTime, checkForUIUpdatesDelay, limit);
+}
+
+void UserInterface::SkipFrames(int frames, float deltaTime) {
+    Engine::FrameTimer::Skip(checkForUIUpdatesTimer, deltaTime, frames);
 }
 
 void UserInterface::ApplyFactionLook(FactionType faction) {
