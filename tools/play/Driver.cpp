@@ -290,6 +290,8 @@ bool Driver::Take(const Offer& offer) {
     if (bought.level >= 0) fields["level"] = bought.level;
     fields["price"] = ToDouble(bought.price);
     fields["gold"] = ToDouble(GetPlayer().GetCurrencyValue(bought.currency));
+    Faction* faction = FactionManager::FindPlayerFaction();
+    fields["production"] = faction ? ToDouble(faction->earnPerSecond) : 0.0;
     Event("purchase", fields);
     return true;
 }
