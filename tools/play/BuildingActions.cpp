@@ -24,19 +24,31 @@ void BuildingActions::Offers(Driver& /*driver*/, std::vector<Offer>& out) {
     GameManager* gm = GameManager::Existing();
     if (!faction || !gm || faction->IsLoading()) return;
     const BigNumber count = gm->BuyCount;
-    for (const Building& building : faction->Buildings()) {
+    const auto& buildings = faction->Buildings();
+    _known.resize(buildings.size());
+    for (std::size_t i = 0; i < buildings.size(); ++i) {
+        const Building& building = buildings[i];
         const BigNumber level = PlayerBuildings::GetBuildingLevel(building.Id);
-        const BigNumber now =
-            level > BigNumber::zero ? building.GetEfficiencyOnLevel(level) : BigNumber::zero;
-        Offer o;
-        o.source = this;
-        o.kind = "building";
-        o.id = building.Id;
-        o.name = building.Name;
-        o.price = building.GetBuildingPrice();
-        o.gain = building.GetEfficiencyOnLevel(level + count) - now;
-        o.level = static_cast<std::int64_t>(Driver::ToDouble(level + count));
-        out.push_back(std::move(o));
+        // The production after the purchase follows the level, the amount and every bonus.
+        const BigNumber after = building.GetEfficiencyOnLevel(level + count);
+        Known& k = _known[i];
+        if (k.offer.source != this || k.offer.id != building.Id || k.offer.name != building.Name ||
+            k.level != level || k.count != count || k.after != after) {
+            const BigNumber now =
+                level > BigNumber::zero ? building.GetEfficiencyOnLevel(level) : BigNumber::zero;
+            Offer& o = k.offer;
+            o.source = this;
+            o.kind = "building";
+            o.id = building.Id;
+            o.name = building.Name;
+            o.price = building.GetBuildingPrice();
+            o.gain = after - now;
+            o.level = static_cast<std::int64_t>(Driver::ToDouble(level + count));
+            k.level = level;
+            k.count = count;
+            k.after = after;
+        }
+        out.push_back(k.offer);
     }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "tools/play/ActionSource.hpp"
 
 namespace Play {
@@ -12,6 +14,12 @@ public:
 
 private:
     bool OpenWindow(Driver& driver);
+    // The last offer of each building, and what it was read for: a purchase changes one of them.
+    struct Known {
+        BigNumber level, count, after;
+        Offer offer;
+    };
+    std::vector<Known> _known;
 };
 
 } // namespace Play

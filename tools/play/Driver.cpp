@@ -232,6 +232,8 @@ void Driver::Tap() {
 }
 
 void Driver::Consult() {
+    // What the frame brought is seen before the strategy spends it, and what it left after.
+    TrackWait();
     for (int guard = 0; guard < 10000 && _strategy.Act(*this); ++guard) {
     }
     TrackWait();

@@ -73,6 +73,9 @@ std::optional<Run> ReadRun(const fs::path& path, std::string& error) {
     return run;
 }
 
+constexpr std::size_t MaxPoints = 1500;
+constexpr double MinuteHours = 1.0 / 60;
+
 // Gnuplot's log scale has no zero: a value below one is drawn at one.
 double Positive(double v) {
     return v < 1 ? 1 : v;
@@ -119,8 +122,13 @@ int RunPlot(const std::vector<std::string>& args) {
     }
     for (std::size_t r = 0; r < runs.size(); ++r) {
         std::ofstream minutes(work / ("minutes" + std::to_string(r) + ".tsv"));
-        for (const auto& m : runs[r].minutes)
-            minutes << m[0] << '\t' << Positive(m[1]) << '\t' << Positive(m[2]) << '\n';
+        const auto& all = runs[r].minutes;
+        // Long runs keep about MaxPoints points a line; an absence leaves a gap in it.
+        const std::size_t stride = all.size() / MaxPoints + 1;
+        for (std::size_t i = 0; i < all.size(); i += stride) {
+            if (i > 0 && all[i][0] - all[i - stride][0] > (stride + 1) * MinuteHours) minutes << '\n';
+            minutes << all[i][0] << '\t' << Positive(all[i][1]) << '\t' << Positive(all[i][2]) << '\n';
+        }
         std::ofstream firsts(work / ("firsts" + std::to_string(r) + ".tsv"));
         for (const auto& f : runs[r].firsts)
             firsts << f[0] << '\t' << Positive(f[1]) << '\t' << static_cast<int>(f[2]) << '\n';
@@ -136,14 +144,14 @@ int RunPlot(const std::vector<std::string>& args) {
        << "set output " << quoted(out->string()) << "\n"
        << "set datafile separator '\\t'\n"
        << "set logscale y\nset format y '1e%L'\nset grid ytics xtics lc rgb '#dddddd'\n"
-       << "set key top left\nset multiplot layout 2,1 title " << quoted(title) << "\n"
+       << "set key bottom right opaque\nset multiplot layout 2,1 title " << quoted(title) << "\n"
        << "set ylabel 'gold held'\nset xlabel ''\n";
     auto series = [&](int column, bool marks) {
         gp << "plot ";
         for (std::size_t r = 0; r < runs.size(); ++r) {
             const std::string m = (work / ("minutes" + std::to_string(r) + ".tsv")).string();
-            gp << (r ? ", " : "") << quoted(m) << " using 1:" << column << " with lines lw 2 lc " << r + 1
-               << " title " << quoted(runs[r].label);
+            gp << (r ? ", " : "") << quoted(m) << " using 1:" << column << " with lines lw " << (marks ? 2 : 1)
+               << " lc " << r + 1 << " title " << quoted(runs[r].label);
             if (marks) {
                 const std::string f = (work / ("firsts" + std::to_string(r) + ".tsv")).string();
                 gp << ", " << quoted(f) << " using 1:2 with points pt 7 ps 0.6 lc " << r + 1 << " notitle"
@@ -154,7 +162,7 @@ int RunPlot(const std::vector<std::string>& args) {
         gp << "\n";
     };
     series(2, false);
-    gp << "set ylabel 'production per second'\nset xlabel 'hours'\n";
+    gp << "set ylabel 'production per second'\nset xlabel 'hours on the clock'\n";
     series(3, true);
     gp << "unset multiplot\n";
     const fs::path script = work / "chart.gp";
