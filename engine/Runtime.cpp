@@ -432,9 +432,10 @@ void Runtime::Frame(double realDeltaSeconds) {
     ApplyEvents();
     RunStarts();
 
-    CollectLive(_live);
-    // Update may change the hierarchy; iterate a stable copy (capacity is kept between frames).
-    _liveScratch.assign(_live.begin(), _live.end());
+    // Only components with per-frame work, in hierarchy order. Update may change the hierarchy;
+    // iterate a stable copy (capacity is kept between frames).
+    CollectBusy();
+    _liveScratch.assign(_busy.begin(), _busy.end());
     for (Component* c : _liveScratch)
         if (c->_live && !c->_destroyed && !c->_noUpdate) c->Update();
 
@@ -443,8 +444,8 @@ void Runtime::Frame(double realDeltaSeconds) {
 
     _fixedAccumulator += scaled;
     while (TakeFixedStep()) {
-        CollectLive(_live);
-        _liveScratch.assign(_live.begin(), _live.end());
+        CollectBusy();
+        _liveScratch.assign(_busy.begin(), _busy.end());
         for (Component* c : _liveScratch)
             if (c->_live && !c->_destroyed && !c->_noFixedUpdate) c->FixedUpdate();
     }
