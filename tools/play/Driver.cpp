@@ -144,6 +144,13 @@ bool Driver::Run() {
 }
 
 bool Driver::Begin() {
+    // A save that does not load would start a new game in its place: that is no run from the save.
+    if (_options.session.save && GetPlayer().IsNewRecord()) {
+        const auto& report = GetPlayer().LoadReport();
+        _error = "the save does not load (" + (report.empty() ? std::string("no record") : report.front()) +
+                 "): is --device-id the device it belongs to?";
+        return false;
+    }
     // Loading ends with the faction's world, or with the faction choice for a new game.
     auto ready = [this] {
         if (!LoadManager::IsGameLoaded()) return false;

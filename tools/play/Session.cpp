@@ -1,9 +1,11 @@
 #include "tools/play/Session.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/consent/PrivacyConsent.hpp"
 #include "game/player/Player.hpp"
+#include "game/player/SaveCodec.hpp"
 
 namespace Play {
 
@@ -20,6 +22,13 @@ Testing::HeadlessHost::Options HostOptions(const Session::Options& o) {
 Session::Session(Options options) : _options(std::move(options)) {
     // Each game keeps its consent state for itself; a second session in one process starts afresh.
     PrivacyConsent::Reset();
+    // A save goes on from where it was left: the clock starts when its player left, if later.
+    if (_options.save) {
+        Native::OpenSslCrypto crypto;
+        const auto decoded = SaveCodec::Decode(*_options.save, crypto, _options.deviceId);
+        if (decoded.data)
+            _options.unixTime = std::max<std::int64_t>(_options.unixTime, decoded.data->LastPlayedTime);
+    }
     _host = std::make_unique<Testing::HeadlessHost>(HostOptions(_options));
     _host->device.identifier = _options.deviceId;
     if (_options.save) _host->preferences.Put(Player::GameKey, *_options.save);

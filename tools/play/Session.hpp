@@ -21,6 +21,7 @@ public:
 
     struct Options {
         std::uint64_t seed = 1;
+        // The world's clock at the start (a loaded save starts when its player left, if later).
         std::int64_t unixTime = 1'700'000'000;
         std::string deviceId = "thornvale-play-device-0123456789ab";
         // The stored save the game starts from; a new game when empty.

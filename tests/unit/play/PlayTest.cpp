@@ -140,6 +140,17 @@ TEST(PlayTest, TheSaveWrittenAtTheEndLoadsWithTheSameGoldAndLevels) {
                   summary["levels"][i].get<double>())
             << i;
     EXPECT_EQ(log.CountLevel(Engine::LogLevel::Error), 0);
+
+    // Sealed for another device, it does not load, and the run says so instead of playing a new game.
+    Play::RunOptions other = Options(FactionType::None, 0.1);
+    other.session.save = played.save;
+    other.session.deviceId = "another-device-0123456789abcdef0123";
+    auto greedy = Play::MakeStrategy("greedy");
+    std::ostringstream out;
+    Play::Driver driver(other, *greedy, out);
+    EXPECT_FALSE(driver.Run());
+    EXPECT_NE(driver.Error().find("does not load"), std::string::npos) << driver.Error();
+    EXPECT_EQ(out.str(), "");
 }
 
 TEST(PlayTest, SchedulesAndDurationsAreReadOrRefusedWithAReason) {
