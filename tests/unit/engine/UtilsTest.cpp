@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/Log.hpp"
 #include "engine/Utils/MainThreadExecutor.hpp"
@@ -126,6 +128,73 @@ TEST(MainThreadExecutor, RunsWorkFromOtherThreadsInOrderOnTheMainThread) {
     EXPECT_FALSE(second);
     host.Step();
     EXPECT_TRUE(second);
+}
+
+namespace {
+using Engine::Utils::MainThreadExecutor;
+
+// Made the way the main scene makes it: added to an object, never asked for through Instance().
+void MakeExecutor(Runtime& rt) {
+    Runtime::BuildScope build(rt);
+    rt.CreateObject("MainThreadExecutor").AddComponent<MainThreadExecutor>();
+}
+
+Routine Journal(std::vector<std::string>* journal) {
+    journal->push_back("routine.begin");
+    co_await NextFrame{};
+    journal->push_back("routine.end");
+}
+} // namespace
+
+TEST(MainThreadExecutor, WorkFromAnotherThreadStartsInTheNextFrameOnTheMainThread) {
+    Testing::HeadlessHost host;
+    MakeExecutor(host.Runtime());
+    host.Step();
+    std::vector<std::string> journal;
+    std::thread::id ranOn;
+    std::thread producer([&] {
+        MainThreadExecutor::Enqueue([&] {
+            ranOn = std::this_thread::get_id();
+            journal.push_back("function");
+        });
+        MainThreadExecutor::Enqueue(Journal(&journal));
+    });
+    producer.join();
+    EXPECT_EQ(MainThreadExecutor::PendingCount(), 2u);
+    EXPECT_TRUE(journal.empty()) << "nothing runs before the next frame";
+    host.Step();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_EQ(journal, (std::vector<std::string>{"function", "routine.begin"}));
+    EXPECT_EQ(MainThreadExecutor::PendingCount(), 0u);
+    host.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"function", "routine.begin", "routine.end"}));
+}
+
+TEST(MainThreadExecutor, WorkQueuedBeforeTheExecutorExistsWaitsForIt) {
+    Testing::HeadlessHost host;
+    bool ran = false;
+    std::thread([&] { MainThreadExecutor::Enqueue([&] { ran = true; }); }).join();
+    host.Step(3);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(MainThreadExecutor::PendingCount(), 1u);
+    MakeExecutor(host.Runtime());
+    host.Step();
+    EXPECT_TRUE(ran);
+}
+
+TEST(MainThreadExecutor, WorkLeftWhenItsGameEndsNeverRunsInTheNext) {
+    bool ran = false;
+    {
+        Testing::HeadlessHost host;
+        MakeExecutor(host.Runtime());
+        host.Step();
+        MainThreadExecutor::Enqueue([&] { ran = true; });
+    }
+    EXPECT_EQ(MainThreadExecutor::PendingCount(), 0u);
+    Testing::HeadlessHost next;
+    MakeExecutor(next.Runtime());
+    next.Step(2);
+    EXPECT_FALSE(ran);
 }
 
 namespace {
