@@ -2,6 +2,7 @@
 
 #include "engine/UI/Animation.hpp"
 #include "engine/UI/Animator.hpp"
+#include "engine/Utils/MainThreadExecutor.hpp"
 #include "game/buildings/BuildingsWindowPrefab.hpp"
 #include "game/consent/PrivacyConsent.hpp"
 #include "game/buildings/BuyCountWindowPrefab.hpp"
@@ -61,6 +62,7 @@ MainScene BuildMainScene(Engine::Runtime& runtime) {
     // The record first: every manager reads it when it wakes.
     scene.player = runtime.CreateObject("Player").AddComponent<Player>();
     scene.gameManager = runtime.CreateObject("GameManager").AddComponent<GameManager>();
+    runtime.CreateObject("MainThreadExecutor").AddComponent<Engine::Utils::MainThreadExecutor>();
 
     scene.ui = UI::BuildInterface(runtime);
     UI::Interface& ui = scene.ui;

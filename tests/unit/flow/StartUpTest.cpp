@@ -1,6 +1,8 @@
 #include <cmath>
+#include <thread>
 #include <vector>
 
+#include "engine/Utils/MainThreadExecutor.hpp"
 #include "game/buildings/BuildingHandler.hpp"
 #include "tests/unit/flow/GameFixture.hpp"
 
@@ -208,6 +210,16 @@ TEST_F(StartUpTest, AReturningPlayerGetsTheWorldOfTheirFactionBeforeLoadingEnds)
     EXPECT_FALSE(host.Visible("World/buildings/Building[0]/model"));
     EXPECT_TRUE(host.Visible("UI/Taskbar"));
     EXPECT_FALSE(host.Visible("UI/Windows/FactionSelectWindow"));
+}
+
+// A service may call back on a thread of its own; the game runs what it hands over in the next frame.
+TEST_F(StartUpTest, WorkAServiceHandsOverFromAnotherThreadRunsInTheNextFrame) {
+    PlayAs(FactionType::Human);
+    bool ran = false;
+    std::thread([&] { Engine::Utils::MainThreadExecutor::Enqueue([&] { ran = true; }); }).join();
+    EXPECT_FALSE(ran);
+    host.Step();
+    EXPECT_TRUE(ran);
 }
 
 } // namespace
