@@ -60,17 +60,19 @@ function gameModule(): Plugin {
 // A build stops on a type error: the view op table and the service interface are only checked by
 // the compiler (Vite itself strips types without looking at them).
 function typecheck(): Plugin {
+  const tsc = resolve(here, 'node_modules/typescript/bin/tsc');
   return {
     name: 'thornvale-typecheck',
     apply: 'build',
     buildStart() {
-      try {
-        execFileSync(process.execPath, [resolve(here, 'node_modules/typescript/bin/tsc'), '--noEmit', '-p', here], {
-          encoding: 'utf8',
-        });
-      } catch (e) {
-        const out = e as { stdout?: string; message: string };
-        this.error(`the shell does not type-check:\n${out.stdout || out.message}`);
+      // The shell, and the module's calls into the page against the shell's service interface.
+      for (const project of ['tsconfig.json', 'tsconfig.library.json']) {
+        try {
+          execFileSync(process.execPath, [tsc, '--noEmit', '-p', resolve(here, project)], { encoding: 'utf8' });
+        } catch (e) {
+          const out = e as { stdout?: string; message: string };
+          this.error(`${project} does not type-check:\n${out.stdout || out.message}`);
+        }
       }
     },
   };
@@ -84,6 +86,8 @@ export default defineConfig({
     outDir: 'dist',
     emptyOutDir: true,
     target: 'es2022',
+    // The type check is most of a build's time, on purpose: no warning about it on every build.
+    rolldownOptions: { checks: { bundlerTimings: false } },
   },
   preview: {
     host: '127.0.0.1',
