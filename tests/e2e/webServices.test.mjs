@@ -15,7 +15,7 @@ describe('the web services of the module', () => {
   });
 
   test('store text exactly, match the cipher vectors, keep one device id and read remote settings', async () => {
-    const { context, page, errors } = await newPhonePage(game.browser);
+    const { context, page, errors, console: lines } = await newPhonePage(game.browser);
     try {
       // The check module is served beside the page from the build folder.
       await page.route('**/check/*', (route) => {
@@ -70,6 +70,11 @@ describe('the web services of the module', () => {
 
       const file = await (await fetch(new URL('remote-settings.json', game.server.url))).json();
       assert.deepEqual(answer.remote, [file.UpgradeTierFormula, 'default', false]);
+      assert.deepEqual(answer.pending, { answered: ['second 2', 'third 3', 'first 1'], waiting: 0 });
+      assert.deepEqual(lines.filter((l) => l.includes('Pending check')), [
+        'warning: Pending check: an answer to unknown request 1',
+        'warning: Pending check: an answer to unknown request 99',
+      ]);
       // The only error is the one the check asked for: a key of the wrong length.
       assert.deepEqual(errors, ['console: EncryptAes256Cbc: the key must be 32 bytes and the IV 16']);
     } finally {
