@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { before, describe, test } from 'node:test';
-import { MODULE_DIR, newPhonePage, openGame, useGame } from './support.mjs';
+import { MODULE_DIR, newPhonePage, openGame, useGame, waitFor } from './support.mjs';
 
 const vectors = JSON.parse(readFileSync(new URL('../vectors/cryptor.json', import.meta.url), 'utf8'));
 
@@ -24,7 +24,9 @@ describe('the web services of the module', () => {
       });
       await openGame(page, game.server.url);
       // The remote settings the page fetched at boot.
-      await page.waitForFunction(() => window.thornvale.services.remoteSettings.get('UpgradeTierFormula') !== null);
+      await waitFor(() => page.evaluate(() => window.thornvale.services.remoteSettings.get('UpgradeTierFormula') !== null), {
+        what: 'the remote settings',
+      });
       const pageDevelopment = await page.evaluate(() => window.thornvale.services.device.isDevelopmentBuild());
       const text = 'Gold: 1.50 K\nwörld ✓ 🏰';
       const before = Date.now();
