@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/Log.hpp"
+#include "engine/Random.hpp"
 #include "engine/Utils/MainThreadExecutor.hpp"
 #include "engine/Utils/Pool.hpp"
 #include "engine/Utils/Singleton.hpp"
@@ -267,7 +270,16 @@ TEST(Random, InclusiveBoundsAndSeededSequence) {
     EXPECT_TRUE(sawMin && sawMax);
     EXPECT_TRUE(differs) << "another seed gives another sequence";
     EXPECT_EQ(a.Range(5, 5), 5);
-    // A full-width range must not overflow.
-    int wide = a.Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    (void)wide;
+    // A full-width range spans 2^32 values: every draw is taken (no rejection), shifted from the
+    // lowest int without overflowing, and both halves of the range come up.
+    constexpr int lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    bool sawNegative = false, sawPositive = false;
+    for (int i = 0; i < 64; ++i) {
+        Engine::Random raw = a;
+        const int wide = a.Range(lowest, highest);
+        EXPECT_EQ(std::int64_t{wide} - lowest, std::int64_t{raw.Next()});
+        sawNegative |= wide < 0;
+        sawPositive |= wide > 0;
+    }
+    EXPECT_TRUE(sawNegative && sawPositive);
 }
