@@ -105,6 +105,18 @@ void WriteJsonOnly(benchmark::State& state) {
 }
 BENCHMARK(WriteJsonOnly)->Unit(benchmark::kMicrosecond);
 
+// The reader alone: the JSON of a full record parsed and checked, without the cipher.
+void ReadJsonOnly(benchmark::State& state) {
+    Game game;
+    const std::string json = PlayerDataJson::Write(game.player->Data);
+    for (auto _ : state) {
+        auto read = PlayerDataJson::Read(json);
+        if (!read.data) state.SkipWithError("the record does not read");
+        benchmark::DoNotOptimize(read);
+    }
+}
+BENCHMARK(ReadJsonOnly)->Unit(benchmark::kMicrosecond);
+
 // Save(true) into the native file store on disk: the atomic replace with its fsyncs.
 void SaveToFileStore(benchmark::State& state) {
     char pattern[] = "/tmp/thornvale-bench-XXXXXX";
