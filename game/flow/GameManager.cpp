@@ -185,7 +185,7 @@ void GameManager::SetBuyCount(const BigNumber& count, int index, bool saveData) 
     if (!saveData) return;
     if (Player* player = Player::Instance()) {
         player->Data.BuyCountIndex = index;
-        player->Save(false);
+        player->Synchronise();
     }
 }
 
@@ -210,7 +210,7 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
         checkOfflineReward = true;
     }
     // A hidden page gets no more frames: the record is written here and now.
-    player->Save(true);
+    player->Save();
 }
 
 // Leaving the page (closing the tab, reloading) is the last moment the game runs: like a pause, the
@@ -221,7 +221,7 @@ void GameManager::OnApplicationQuit() {
     if (!player) return;
     ConsoleWrite("SaveLastPlayedTime On Quit");
     player->SaveLastPlayedTime();
-    player->Save(true);
+    player->Save();
 }
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
@@ -250,7 +250,7 @@ void GameManager::SetOfflineAffectsTimeOnAppFocus() {
         if (affect.workOffline)
             affect.duration = static_cast<std::int32_t>(std::clamp<std::int64_t>(
                 std::int64_t{affect.duration} - away, 0, std::numeric_limits<std::int32_t>::max()));
-    player->Save(false);
+    player->Synchronise();
 }
 
 void GameManager::CheckOfflineProductionReward() {

@@ -126,7 +126,7 @@ Engine::Routine FactionSelectWindow::LoadFaction(FactionType faction) {
     // (a game closed before then starts with the faction choice again).
     if (Player* player = Player::Instance()) {
         player->Data.Faction = faction;
-        player->Save(false);
+        player->Synchronise();
     }
     if (FactionManager* factions = FactionManager::Instance()) factions->OnChangeFaction();
     co_await Engine::WaitForSeconds{WorldWait};
@@ -183,7 +183,7 @@ Engine::Routine FactionSelectWindow::ReloadGameAfterSelect() {
     if (gm && IsPlayable(faction)) gm->AddFlag(PlayCountFlag(faction), BigNumber::one, true);
     // The one write of the chosen faction, with everything it brings back.
     _reloading = false;
-    if (player) player->Save(true);
+    if (player) player->Save();
     if (loadWnd) {
         loadWnd->SetProgress(DoneTarget);
         loadWnd->CloseWindow();

@@ -38,7 +38,7 @@ void TutorialManager::EndTutorial() {
     for (TutorialState* state : tutorialStateList)
         if (state) state->CompleteState(false);
     RefreshInterface();
-    if (Player* player = Player::Instance()) player->Save(true);
+    if (Player* player = Player::Instance()) player->Save();
     if (tutPanel) tutPanel->Hide();
     for (TutorialState* state : tutorialStateList)
         if (state) state->HideHelpArrows();

@@ -191,7 +191,7 @@ void UserInterface::ResetWholeProgress() {
     } else if (Player* player = Player::Instance()) {
         // Nothing survives a full reset: a record of defaults, written at once.
         player->ReplaceData(PlayerData{});
-        player->Save(true);
+        player->Save();
     }
     if (hooks.onChangeFaction) hooks.onChangeFaction();
     // The screen of a first start: no faction, the faction choice open, every display from the

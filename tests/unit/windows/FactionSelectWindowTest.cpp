@@ -52,7 +52,7 @@ protected:
         player->SetCurrency(BigNumber::From(99), CurrencyType::ExpeditionKey);
         // A start without a faction: the task bar hidden, the choice open, the record on disk.
         ui.userInterface->RefreshUserInterface();
-        player->Save(true);
+        player->Save();
         host().Advance(0.5);
     }
 
@@ -190,7 +190,7 @@ TEST_F(FactionReloadTest, TheChoiceReachesStorageOnlyWithTheEndOfTheReload) {
     // the faction before its bonuses are back.
     host().Pause(true);
     host().Pause(false);
-    EXPECT_FALSE(player->Save(true));
+    EXPECT_FALSE(player->Save());
     host().Advance(1.7);
     ASSERT_EQ(player->Data.Faction, FactionType::Undead);
     ASSERT_TRUE(StoredRecord());
