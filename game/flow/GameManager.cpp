@@ -342,7 +342,5 @@ BigNumber GameManager::GetOfflineFactionCoinProductionValue(int offlineTime) {
     const int offlinePoint = player->GetPoint(PointType::OfflineProduction);
     ConsoleWrite("offline point: " + std::to_string(offlinePoint));
     const std::int64_t m = offlinePoint / 1000;
-    const BigNumber result = BigNumber::From((n / 10) * (m + 1));
-    ConsoleWrite("jest: " + result.ToString());
-    return result;
+    return BigNumber::From((n / 10) * (m + 1));
 }
