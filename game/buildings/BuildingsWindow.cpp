@@ -1,7 +1,7 @@
 #include "game/buildings/BuildingsWindow.hpp"
 
 #include "engine/Runtime.hpp"
-#include "game/buildings/PlayerBuildings.hpp"
+#include "game/flow/PlayerBuildings.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/tutorial/TutorialHook.hpp"

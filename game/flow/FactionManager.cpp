@@ -1,23 +1,9 @@
 #include "game/flow/FactionManager.hpp"
 
 #include "game/player/Player.hpp"
-#include "game/ui/UserInterface.hpp"
 
 void FactionManager::OnAwake() {
     Instance(); // known from now on, also to code that only looks for an existing manager
-    if (UI::UserInterface* ui = UI::UserInterface::Existing()) {
-        ui->hooks.totalProduction = []() -> std::optional<BigNumber> {
-            Faction* faction = FindPlayerFaction();
-            if (!faction) return std::nullopt;
-            return faction->earnPerSecond;
-        };
-        ui->hooks.resetFactionProperties = [] {
-            if (FactionManager* fm = Existing()) fm->ResetFactionProperties();
-        };
-        ui->hooks.onChangeFaction = [] {
-            if (FactionManager* fm = Existing()) fm->OnChangeFaction();
-        };
-    }
     OnChangeFaction();
 }
 

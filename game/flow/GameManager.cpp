@@ -11,12 +11,7 @@
 #include "game/flow/Faction.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/LoadManager.hpp"
-#include "game/flow/WelcomeAgainWindow.hpp"
 #include "game/player/Player.hpp"
-#include "game/tutorial/TutorialHook.hpp"
-#include "game/ui/OnScreenShower.hpp"
-#include "game/ui/UserInterface.hpp"
-#include "game/ui/WindowsManager.hpp"
 
 namespace {
 
@@ -31,12 +26,6 @@ const char* TrueFalse(bool value) {
 BigNumber PlayerProduction() {
     Faction* faction = FactionManager::FindPlayerFaction();
     return faction ? faction->earnPerSecond : BigNumber::zero;
-}
-
-UI::Windows::WelcomeAgainWindow* WelcomeWindow() {
-    UI::UserInterface* ui = UI::UserInterface::Existing();
-    if (!ui || !ui->wndMgr) return nullptr;
-    return dynamic_cast<UI::Windows::WelcomeAgainWindow*>(ui->wndMgr->welcomeAgainWnd);
 }
 
 } // namespace
@@ -63,6 +52,15 @@ void GameManager::NudgeTutorialAfterGold() {
     Player* player = Player::Instance();
     if (player && player->HasEnoughCurrency(BigNumber{10}, CurrencyType::NormalCoin))
         routes.tutorialPerformNextAction(1);
+}
+
+int GameManager::TutorialProgress(int state) const {
+    return routes.tutorialStateProgress ? routes.tutorialStateProgress(state) : -1;
+}
+
+void GameManager::ReportToTutorial(int state, int waitsFor) {
+    if (routes.tutorialPerformNextAction && TutorialProgress(state) == waitsFor)
+        routes.tutorialPerformNextAction(state);
 }
 
 bool GameManager::RemoveCurrency(const BigNumber& valueToRemove, CurrencyType currencyType) {
@@ -129,7 +127,7 @@ void GameManager::AddTapCurrency(Engine::Vec3 tapPosition) {
     Player* player = Player::Instance();
     // Without a faction there is no world to tap.
     if (!player || player->Data.Faction == FactionType::None) return;
-    TutorialHook::Report(0, 3);
+    ReportToTutorial(0, 3);
     AddFlag("tapCount", BigNumber::one, true);
     const int r = GetRuntime().GetRandom().Range(1, 100);
     if (r <= 80 || !AddTapFactionCoin(tapPosition)) AddTapMoney(tapPosition);
@@ -170,14 +168,13 @@ bool GameManager::AddTapFactionCoin(Engine::Vec3 tapPosition) {
 }
 
 void GameManager::ShowTap(const BigNumber& value, Engine::Vec3 tapPosition, CurrencyType currencyType) {
-    UI::UserInterface* ui = UI::UserInterface::Existing();
-    if (ui && ui->screenShower) ui->screenShower->ShowEarnTapMoney(value, tapPosition, currencyType);
+    if (routes.showTap) routes.showTap(value, tapPosition, currencyType);
 }
 
 void GameManager::RefreshTotalEfficiency() {
     if (Faction* faction = FactionManager::FindPlayerFaction())
         faction->earnPerSecond = faction->GetTotalBuildingEfficiency();
-    if (UI::UserInterface* ui = UI::UserInterface::Existing()) ui->RefreshTotalEfficiencyValue();
+    if (routes.refreshTotalProduction) routes.refreshTotalProduction();
 }
 
 void GameManager::SetBuyCount(const BigNumber& count, int index, bool saveData) {
@@ -193,7 +190,7 @@ void GameManager::SetBuyCount(const BigNumber& count, int index, bool saveData) 
 
 void GameManager::SetAfterLoad() {
     ConsoleWrite("GameManager setAfterLoad performed");
-    if (UI::UserInterface* ui = UI::UserInterface::Existing()) ui->RefreshUserInterface();
+    if (routes.refreshUserInterface) routes.refreshUserInterface();
     SetOfflineAffectsTimeOnAppFocus();
     Invoke(CheckOfflineMethod, OfflineCheckDelay);
 }
@@ -285,16 +282,14 @@ bool GameManager::GiveOfflineProductionReward(int deltaTime, bool itemshop) {
         player->SaveLastPlayedTime();
     }
 
-    UI::Windows::WelcomeAgainWindow* window = WelcomeWindow();
+    // Paid now; the window lists the same amounts once everything is paid.
+    std::vector<CurrencyProto> paid;
     AddCurrency(gold, CurrencyType::NormalCoin);
-    if (window) {
-        window->SetWindow(itemshop);
-        window->AddCurrency(CurrencyProto{gold, CurrencyType::NormalCoin});
-    }
+    paid.push_back(CurrencyProto{gold, CurrencyType::NormalCoin});
     auto pay = [&](const BigNumber& value, CurrencyType type) {
         if (value < BigNumber::one) return;
         AddCurrency(value, type);
-        if (window) window->AddCurrency(CurrencyProto{value, type});
+        paid.push_back(CurrencyProto{value, type});
     };
     if (player->IsFactionUpgradeObtained(AllFactionCoinsUpgrade, FactionType::None)) {
         // Coins of every faction: one entry per faction value, the goddess coin's included.
@@ -318,7 +313,7 @@ bool GameManager::GiveOfflineProductionReward(int deltaTime, bool itemshop) {
     } else {
         pay(coins, currency);
     }
-    if (window) window->OpenWindow();
+    if (routes.showOfflineReward) routes.showOfflineReward(itemshop, paid);
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/Runtime.hpp"
 #include "engine/UI/Button.hpp"
-#include "game/tutorial/TutorialHook.hpp"
+#include "game/flow/GameManager.hpp"
 
 namespace UI {
 
@@ -45,10 +45,11 @@ bool Taskbar::OpensSomething(const Engine::GameObject& button) {
 }
 
 void Taskbar::SetInterfaceBasedOnTutorialComplete() {
+    const GameManager* gm = GameManager::Existing();
     for (const Reveal& r : Reveals) {
         Engine::GameObject* button = this->*r.button;
         if (!button) continue;
-        const int progress = TutorialHook::Progress(r.state);
+        const int progress = gm ? gm->TutorialProgress(r.state) : -1;
         // Complete (100 and up) is past every step. A lesson this build does not have can never
         // reveal its button, so the button shows; a button whose window this build does not have
         // would do nothing, so it stays away.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/numbers/Currency.hpp"
+#include "game/flow/Currency.hpp"
 #include "game/ui/prefabs/Sprites.hpp"
 #include "game/ui/prefabs/Widgets.hpp"
 

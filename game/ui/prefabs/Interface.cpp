@@ -3,7 +3,6 @@
 #include "game/ui/prefabs/BarPrefabs.hpp"
 #include "game/ui/prefabs/NoticePrefabs.hpp"
 #include "game/ui/prefabs/Sprites.hpp"
-#include "game/ui/prefabs/TutorialPrefabs.hpp"
 #include "game/ui/prefabs/WindowPrefabs.hpp"
 
 namespace UI {
@@ -51,8 +50,6 @@ Interface BuildInterface(Engine::Runtime& runtime, InterfaceOptions options) {
         Windows::SettingsWindow* settings = ui.settingsWindow;
         ui.settingsButton->AddListener([settings] { settings->ToggleWindow(); });
 
-        ui.tutorialPanel = &Prefabs::BuildTutorialPanel(root);
-
         Engine::GameObject& audio = root.CreateChild("AudioControl");
         ui.audio = audio.AddComponent<AudioControl>();
         ui.audio->audio = runtime.GetServices().audio;
@@ -61,15 +58,6 @@ Interface BuildInterface(Engine::Runtime& runtime, InterfaceOptions options) {
         ui.userInterface->taskbar = ui.taskbar;
         ui.userInterface->currencyUIHandler = ui.currencies;
         ui.userInterface->screenShower = ui.screenShower;
-
-        // A root of its own: the lessons' objects are added under it.
-        Engine::GameObject& tutorial = runtime.CreateObject("TutorialManager");
-        ui.tutorialManager = tutorial.AddComponent<TutorialManager>();
-        ui.tutorialManager->tutPanel = ui.tutorialPanel;
-        Taskbar* taskbar = ui.taskbar;
-        ui.tutorialManager->hooks.setInterfaceBasedOnTutorialComplete = [taskbar] {
-            taskbar->SetInterfaceBasedOnTutorialComplete();
-        };
     }
     ui.windows->CheckWindows();
     return ui;

@@ -1,4 +1,4 @@
-#include "game/buildings/BuildingHandler.hpp"
+#include "game/flow/BuildingHandler.hpp"
 #include "game/player/Point.hpp"
 #include "tests/unit/flow/GameFixture.hpp"
 

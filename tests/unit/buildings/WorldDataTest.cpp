@@ -4,7 +4,7 @@
 #include <set>
 #include <sstream>
 
-#include "game/scene/FactionWorld.hpp"
+#include "game/flow/FactionWorld.hpp"
 
 namespace {
 

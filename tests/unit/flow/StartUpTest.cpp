@@ -1,7 +1,7 @@
 #include <cmath>
 #include <vector>
 
-#include "game/buildings/BuildingHandler.hpp"
+#include "game/flow/BuildingHandler.hpp"
 #include "tests/unit/flow/GameFixture.hpp"
 
 using namespace Testing;
@@ -58,7 +58,7 @@ TEST_F(StartUpTest, TheLoadingSequenceKeepsItsWaitsAndFillsTheBarInSteps) {
     StoreRecord(Record(FactionType::Human));
     Start();
     Watch(scene.factionManager->Object());
-    Watch(scene.ui.tutorialManager->Object());
+    Watch(scene.tutorial.manager->Object());
     Engine::GameObject* second = nullptr;
     {
         Engine::Runtime::BuildScope scope(host.Runtime());

@@ -31,7 +31,7 @@ class TutorialTest : public InterfaceTest {
 protected:
     void SetUp() override {
         InterfaceTest::SetUp();
-        manager = ui.tutorialManager;
+        manager = tutorial.manager;
         {
             Engine::Runtime::BuildScope scope(host.Runtime());
             for (int i = 0; i < TutorialManager::StateCount; ++i) {

@@ -146,7 +146,7 @@ private:
 
 TEST_F(FactionReloadTest, TheReloadRunsEveryStepAtItsTimeWithItsLoadingTarget) {
     // The faction lesson waits for the end of the reload (its second text was dismissed).
-    ui.tutorialManager->GetState(7)->SetProgress(2);
+    tutorial.manager->GetState(7)->SetProgress(2);
     Choose(static_cast<int>(FactionType::Elf));
     const std::vector<Row> expected = {
         {0.00, "loading window opens", 0},

@@ -6,17 +6,18 @@
 #include <vector>
 
 #include "engine/Runtime.hpp"
-#include "game/buildings/BuildingHandler.hpp"
+#include "game/flow/BuildingHandler.hpp"
 #include "game/buildings/BuyCountWindowPrefab.hpp"
 #include "game/flow/Faction.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/WelcomeAgainWindowPrefab.hpp"
+#include "game/welcome/WelcomeAgainWindowPrefab.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/SaveCodec.hpp"
-#include "game/shop/AdRequestWindowPrefab.hpp"
+#include "game/ui/prefabs/AdRequestWindowPrefab.hpp"
 #include "game/soul/FactionSelectWindowPrefab.hpp"
 #include "game/tutorial/TutorialManager.hpp"
+#include "game/tutorial/TutorialPrefabs.hpp"
 #include "game/ui/prefabs/Interface.hpp"
 #include "tests/support/HeadlessHost.hpp"
 
@@ -59,16 +60,17 @@ protected:
         UI::InterfaceOptions interfaceOptions;
         interfaceOptions.loadingShown = false;
         ui = UI::BuildInterface(runtime, interfaceOptions);
+        tutorial = UI::Prefabs::BuildTutorial(runtime, ui);
         {
             Engine::Runtime::BuildScope scope(runtime);
             for (int i = 0; i < TutorialManager::StateCount; ++i) {
-                auto* lesson = ui.tutorialManager->Object()
+                auto* lesson = tutorial.manager->Object()
                                    .CreateChild("Lesson" + std::to_string(i))
                                    .AddComponent<RecordingLesson>();
                 lesson->stateProgressFlag = "lesson" + std::to_string(i);
                 lesson->index = i;
                 lesson->ran = &lessonSteps;
-                ui.tutorialManager->tutorialStateList.push_back(lesson);
+                tutorial.manager->tutorialStateList.push_back(lesson);
             }
             taskButton = UI::Prefabs::BuildBuyCountTaskButton(ui.taskbar->Object());
         }
@@ -109,6 +111,7 @@ protected:
     Faction* World(FactionType type) { return factionManager->GetFactionByType(type); }
 
     UI::Interface ui;
+    UI::Prefabs::Tutorial tutorial;
     Player* player = nullptr;
     GameManager* gameManager = nullptr;
     FactionManager* factionManager = nullptr;

@@ -4,7 +4,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
-#include "game/buildings/Building.hpp"
+#include "game/flow/Building.hpp"
 #include "game/numbers/MoneyProto.hpp"
 
 // The buildings of one faction world. When it is created it gives each building, by position,

@@ -1,4 +1,4 @@
-#include "game/buildings/BuildingHandler.hpp"
+#include "game/flow/BuildingHandler.hpp"
 
 const std::array<MoneyProto, BuildingHandler::TableSize>& BuildingHandler::BuildingProduction() {
     using P = BigNumberPostfix;

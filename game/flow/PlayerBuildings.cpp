@@ -1,4 +1,4 @@
-#include "game/buildings/PlayerBuildings.hpp"
+#include "game/flow/PlayerBuildings.hpp"
 
 #include <string>
 

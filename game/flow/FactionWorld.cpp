@@ -1,4 +1,4 @@
-#include "game/scene/FactionWorld.hpp"
+#include "game/flow/FactionWorld.hpp"
 
 #include <cctype>
 #include <string_view>
@@ -7,7 +7,7 @@
 #include "engine/Log.hpp"
 #include "engine/UI/Image.hpp"
 #include "engine/UI/Text.hpp"
-#include "game/buildings/BuildingHandler.hpp"
+#include "game/flow/BuildingHandler.hpp"
 #include "game/flow/Faction.hpp"
 #include "game/flow/FactionManager.hpp"
 

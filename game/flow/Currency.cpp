@@ -1,4 +1,4 @@
-#include "game/numbers/Currency.hpp"
+#include "game/flow/Currency.hpp"
 
 std::string_view Currency::GetCurrencyName(CurrencyType currency) {
     switch (currency) {
