@@ -1,5 +1,6 @@
 #include "game/flow/FactionManager.hpp"
 
+#include "game/flow/FactionCatalogue.hpp"
 #include "game/player/Player.hpp"
 
 void FactionManager::OnAwake() {
@@ -26,35 +27,15 @@ Faction* FactionManager::FindPlayerFaction() {
 }
 
 CurrencyType FactionManager::GetFactionCurrency(FactionType faction) {
-    switch (faction) {
-    case FactionType::None:
-        return CurrencyType::GoddessCoin;
-    case FactionType::Human:
-        return CurrencyType::HumanCoin;
-    case FactionType::Elf:
-        return CurrencyType::ElvenCoin;
-    case FactionType::Undead:
-        return CurrencyType::UndeadCoin;
-    case FactionType::Orc:
-        return CurrencyType::OrcCoin;
-    default:
-        return CurrencyType::NormalCoin;
-    }
+    // Without a faction the coin is the goddess's.
+    if (faction == FactionType::None) return CurrencyType::GoddessCoin;
+    const FactionRecord* record = FactionCatalogue::Get().Find(faction);
+    return record ? record->coin : CurrencyType::NormalCoin;
 }
 
 std::string_view FactionManager::GetFactionName(FactionType faction) {
-    switch (faction) {
-    case FactionType::Human:
-        return "Human";
-    case FactionType::Elf:
-        return "Elf";
-    case FactionType::Undead:
-        return "Undead";
-    case FactionType::Orc:
-        return "Orc";
-    default:
-        return "None";
-    }
+    const FactionRecord* record = FactionCatalogue::Get().Find(faction);
+    return record ? std::string_view(record->name) : std::string_view("None");
 }
 
 void FactionManager::OnChangeFaction() {

@@ -1,7 +1,6 @@
 #include "game/flow/GameManager.hpp"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 #include "engine/Input.hpp"
@@ -9,6 +8,7 @@
 #include "engine/Runtime.hpp"
 #include "game/flow/CurrencyProto.hpp"
 #include "game/flow/Faction.hpp"
+#include "game/flow/FactionCatalogue.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/LoadManager.hpp"
 #include "game/player/Player.hpp"
@@ -156,11 +156,14 @@ bool GameManager::AddTapFactionCoin(Engine::Vec3 tapPosition) {
     const int drop = player->GetPoint(PointType::FactionCoinDrop);
     if (drop <= 0) return false;
     const int n = GetFactionCoinDropValue(drop);
-    FactionType faction = player->Data.Faction;
-    if (player->IsFactionUpgradeObtained(AllFactionCoinsUpgrade, FactionType::None))
-        faction = static_cast<FactionType>(GetRuntime().GetRandom().Range(1, 4));
+    CurrencyType currency = FactionManager::GetFactionCurrency(player->Data.Faction);
+    // The coin of any faction, at random.
+    const auto& factions = FactionCatalogue::Get().Records();
+    if (player->IsFactionUpgradeObtained(AllFactionCoinsUpgrade, FactionType::None) && !factions.empty())
+        currency = factions[static_cast<std::size_t>(
+                                GetRuntime().GetRandom().Range(1, static_cast<int>(factions.size())) - 1)]
+                       .coin;
     if (n <= 0) return false;
-    const CurrencyType currency = FactionManager::GetFactionCurrency(faction);
     const BigNumber value = BigNumber::From(n);
     AddCurrency(value, currency);
     ShowTap(value, tapPosition, currency);
@@ -291,25 +294,30 @@ bool GameManager::GiveOfflineProductionReward(int deltaTime, bool itemshop) {
         AddCurrency(value, type);
         paid.push_back(CurrencyProto{value, type});
     };
-    if (player->IsFactionUpgradeObtained(AllFactionCoinsUpgrade, FactionType::None)) {
-        // Coins of every faction: one entry per faction value, the goddess coin's included.
-        std::array<BigNumber, FactionManager::FactionCount> entries{};
+    const auto& factions = FactionCatalogue::Get().Records();
+    if (player->IsFactionUpgradeObtained(AllFactionCoinsUpgrade, FactionType::None) && !factions.empty()) {
+        // Coins of every faction, split evenly, the rest to one faction at random; a few coins go
+        // one at a time to factions at random.
+        const int count = static_cast<int>(factions.size());
+        const BigNumber shares = BigNumber::From(count);
+        std::vector<BigNumber> entries(factions.size());
         Engine::Random& random = GetRuntime().GetRandom();
-        if (coins < BigNumber{4}) {
+        auto anyEntry = [&]() -> BigNumber& { return entries[static_cast<std::size_t>(random.Range(1, count) - 1)]; };
+        if (coins < shares) {
             for (int i = 0; i < 3; ++i)
-                entries[static_cast<std::size_t>(random.Range(1, 4))].Add(1, BigNumberPostfix::none);
+                anyEntry().Add(1, BigNumberPostfix::none);
         } else {
-            const BigNumber q = coins / BigNumber{4};
-            const BigNumber rest = coins - q * BigNumber{4};
+            const BigNumber q = coins / shares;
+            const BigNumber rest = coins - q * shares;
             if (rest > BigNumber::zero) {
-                auto& entry = entries[static_cast<std::size_t>(random.Range(1, 4))];
+                BigNumber& entry = anyEntry();
                 entry = entry + rest;
             }
-            for (std::size_t i = 1; i < entries.size(); ++i)
-                entries[i] = entries[i] + q;
+            for (BigNumber& entry : entries)
+                entry = entry + q;
         }
         for (std::size_t i = 0; i < entries.size(); ++i)
-            pay(entries[i], FactionManager::GetFactionCurrency(static_cast<FactionType>(i)));
+            pay(entries[i], factions[i].coin);
     } else {
         pay(coins, currency);
     }

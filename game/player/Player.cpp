@@ -385,7 +385,9 @@ void Player::ClearExpedition() {
 }
 
 void Player::ChooseFaction(FactionType faction) {
-    if (faction < FactionType::Human || faction > FactionType::Orc) return;
+    // A faction is an id the record keeps per-faction lists for; None is no choice.
+    const int id = static_cast<int>(faction);
+    if (id <= static_cast<int>(FactionType::None) || id >= PlayerData::FactionCount) return;
     Data.Faction = faction;
     Save();
 }

@@ -99,7 +99,8 @@ public:
     void SetExpedition(int difficulty);
     void ClearExpedition();
     bool IsExpeditionActive() const { return Data.Expedition.isActive; }
-    // Human..Orc only: the record takes the faction and is written at once.
+    // A faction the record has lists for (1 .. FactionCount - 1): the record takes it and is
+    // written at once.
     void ChooseFaction(FactionType faction);
     // The device's clock in whole Unix seconds, kept within 32 bits.
     std::int32_t GetCurrentTime() const;

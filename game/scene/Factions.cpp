@@ -26,19 +26,18 @@ void AddAutoTapper(Engine::Runtime&, MainScene& scene) {
 }
 
 void AddFactions(Engine::Runtime& runtime, MainScene& scene) {
-    const std::vector<FactionWorldData> worlds = LoadFactionWorlds();
-    RegisterFactionWorlds(runtime, worlds);
+    const FactionCatalogue& catalogue = FactionCatalogue::Get();
+    RegisterFactionWorlds(runtime, catalogue);
     // Switched on by the start-up sequence; it loads the player's world when it first wakes.
     Engine::GameObject& object = runtime.CreateObject("FactionManager");
     object.SetActive(false);
     scene.factionManager = object.AddComponent<FactionManager>();
-    for (const FactionWorldData& world : worlds) {
-        Engine::GameObject& f =
-            object.CreateChild(std::string(FactionManager::GetFactionName(world.faction)));
+    for (const FactionRecord& record : catalogue.Records()) {
+        Engine::GameObject& f = object.CreateChild(record.name);
         f.SetActive(false);
         auto* faction = f.AddComponent<Faction>();
-        faction->Type = world.faction;
-        faction->sceneName = world.sceneName;
+        faction->Type = record.type;
+        faction->sceneName = record.world.sceneName;
         scene.factionManager->Factions.push_back(faction);
         scene.factions.push_back(faction);
     }

@@ -15,8 +15,8 @@ void AddFactionChoice(Engine::Runtime& runtime, MainScene& scene);
 void AddWelcome(Engine::Runtime& runtime, MainScene& scene);
 // Consent.cpp: the privacy dialog in the settings.
 void AddConsent(Engine::Runtime& runtime, MainScene& scene);
-// Factions.cpp: the auto-tapper, the faction manager with the four worlds, and what the interface
-// asks of them.
+// Factions.cpp: the auto-tapper, the faction manager with a world per faction record, and what the
+// interface asks of them.
 void AddAutoTapper(Engine::Runtime& runtime, MainScene& scene);
 void AddFactions(Engine::Runtime& runtime, MainScene& scene);
 // StartUp.cpp: the start-up sequence with its steps. Last: it starts what the others made.

@@ -4,6 +4,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/Trackable.hpp"
+#include "game/flow/FactionCatalogue.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/player/Player.hpp"
@@ -37,7 +38,7 @@ constexpr int TapLesson = 0;
 constexpr int FactionLesson = TutorialManager::FactionChoiceState;
 
 bool IsPlayable(FactionType faction) {
-    return faction >= FactionType::Human && faction <= FactionType::Orc;
+    return FactionCatalogue::Get().Find(faction) != nullptr;
 }
 
 WindowsManager* Registry() {
@@ -52,18 +53,8 @@ void Run(const std::function<void()>& step) {
 } // namespace
 
 const char* FactionSelectWindow::PlayCountFlag(FactionType faction) {
-    switch (faction) {
-    case FactionType::Human:
-        return "humanPlayCount";
-    case FactionType::Elf:
-        return "elfPlayCount";
-    case FactionType::Undead:
-        return "undeadPlayCount";
-    case FactionType::Orc:
-        return "orcPlayCount";
-    default:
-        return "";
-    }
+    const FactionRecord* record = FactionCatalogue::Get().Find(faction);
+    return record ? record->playCountFlag.c_str() : "";
 }
 
 FactionSelectWindow* FactionSelectWindow::Find() {

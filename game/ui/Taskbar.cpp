@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.hpp"
 #include "engine/UI/Button.hpp"
+#include "game/flow/FactionCatalogue.hpp"
 #include "game/flow/GameManager.hpp"
 
 namespace UI {
@@ -32,11 +33,9 @@ void Taskbar::Awake() {
 }
 
 void Taskbar::SetButtonIconByFaction(FactionType faction) {
-    int index = static_cast<int>(faction);
-    if (index < 0 || index >= FactionIcons) index = 0;
-    const auto i = static_cast<std::size_t>(index);
-    if (buildingButtonImage) buildingButtonImage->SetSprite(buildingsButtonIconByFaction[i]);
-    if (unitButtonImage) unitButtonImage->SetSprite(unitButtonIconByFaction[i]);
+    const FactionRecord* record = FactionCatalogue::Get().Find(faction);
+    if (buildingButtonImage) buildingButtonImage->SetSprite(record ? record->buildingsIcon : noFactionBuildingsIcon);
+    if (unitButtonImage) unitButtonImage->SetSprite(record ? record->unitsIcon : noFactionUnitsIcon);
 }
 
 bool Taskbar::OpensSomething(const Engine::GameObject& button) {

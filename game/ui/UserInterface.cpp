@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/GameObject.hpp"
+#include "game/flow/FactionCatalogue.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/player/Player.hpp"
 #include "game/ui/CurrencyInterfaceHandler.hpp"
@@ -25,14 +26,10 @@ constexpr R GoddessCoinRoutes[] = {R::SoulButtons};
 constexpr R AncientCoinRoutes[] = {R::ArtefactItems};
 
 std::span<const RefreshRoute> RoutesOf(CurrencyType type) {
+    if (FactionCatalogue::Get().FindByCoin(type)) return FactionCoinRoutes;
     switch (type) {
     case CurrencyType::NormalCoin:
         return GoldRoutes;
-    case CurrencyType::HumanCoin:
-    case CurrencyType::OrcCoin:
-    case CurrencyType::ElvenCoin:
-    case CurrencyType::UndeadCoin:
-        return FactionCoinRoutes;
     case CurrencyType::Gem:
         return GemRoutes;
     case CurrencyType::GoddessCoin:
@@ -111,12 +108,10 @@ void UserInterface::Update() {
 }
 
 void UserInterface::ApplyFactionLook(FactionType faction) {
-    static constexpr const char* Classes[] = {"faction-none", "faction-human", "faction-elf",
-                                              "faction-undead", "faction-orc"};
-    int index = static_cast<int>(faction);
-    if (index < 0 || index >= static_cast<int>(FactionType::Max)) index = 0;
-    for (int i = 0; i < static_cast<int>(FactionType::Max); ++i)
-        Object().SetClass(Classes[i], i == index);
+    const FactionCatalogue& factions = FactionCatalogue::Get();
+    Object().SetClass(NoFactionClass, factions.Find(faction) == nullptr);
+    for (const FactionRecord& record : factions.Records())
+        Object().SetClass(record.paletteClass, record.type == faction);
 }
 
 void UserInterface::CheckForUIUpdates() {

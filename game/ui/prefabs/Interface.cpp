@@ -22,11 +22,7 @@ Interface BuildInterface(Engine::Runtime& runtime, InterfaceOptions options) {
         ui.screenShower->earnTapMoneyTemplate = [](Engine::GameObject& parent) -> Engine::GameObject& {
             return Prefabs::BuildEarnTapMoney(parent);
         };
-        ui.screenShower->normalCoinIcon = Prefabs::Sprites::Currency[0];
-        ui.screenShower->humanCoinIcon = Prefabs::Sprites::Currency[2];
-        ui.screenShower->orcCoinIcon = Prefabs::Sprites::Currency[3];
-        ui.screenShower->elvenCoinIcon = Prefabs::Sprites::Currency[4];
-        ui.screenShower->undeadCoinIcon = Prefabs::Sprites::Currency[5];
+        ui.screenShower->normalCoinIcon = Prefabs::Sprites::Currency(CurrencyType::NormalCoin);
 
         auto top = Prefabs::BuildTopBar(root);
         ui.topbar = top.topbar;
