@@ -89,10 +89,6 @@ void GameManager::SetFlag(std::string_view flagName, const BigNumber& value, boo
 void GameManager::OnAwake() {
     Instance(); // known from now on, also to code that only looks for an existing manager
     RegisterMethod(CheckOfflineMethod, [this] { CheckOfflineProductionReward(); });
-    if (Player* player = Player::Instance())
-        player->hooks.refreshTotalEfficiency = [] {
-            if (GameManager* gm = Existing()) gm->RefreshTotalEfficiency();
-        };
 }
 
 void GameManager::ConsoleWrite(const std::string& line) {

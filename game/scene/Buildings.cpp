@@ -1,6 +1,8 @@
 #include "game/buildings/BuildingsWindowPrefab.hpp"
 #include "game/buildings/BuyCountWindowPrefab.hpp"
+#include "engine/Trackable.hpp"
 #include "game/scene/Parts.hpp"
+#include "game/scene/Wiring.hpp"
 
 namespace Game::Parts {
 
@@ -22,6 +24,18 @@ void AddBuildings(Engine::Runtime&, MainScene& scene) {
         true, buyCountButton.button);
     ui.windows->buyCountWnd = &buyCount;
     scene.buyCountWindow = &buyCount;
+    Wiring::ConnectBuyCount(ui, buyCount);
 }
 
 } // namespace Game::Parts
+
+namespace Game::Wiring {
+
+void ConnectBuyCount(UI::Interface& ui, UI::Windows::BuyCountWindow& window) {
+    Engine::Weak<UI::Windows::BuyCountWindow> weak(&window);
+    ui.userInterface->hooks.saveBuyCount = [weak](int index, bool saveData) {
+        if (UI::Windows::BuyCountWindow* wnd = weak.Get()) wnd->SaveBuyCount(index, saveData);
+    };
+}
+
+} // namespace Game::Wiring

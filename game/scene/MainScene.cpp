@@ -1,6 +1,7 @@
 #include "game/scene/MainScene.hpp"
 
 #include "game/scene/Parts.hpp"
+#include "game/scene/Wiring.hpp"
 
 namespace Game {
 
@@ -16,6 +17,9 @@ MainScene BuildMainScene(Engine::Runtime& runtime) {
 
     scene.ui = UI::BuildInterface(runtime);
     scene.tutorial = UI::Prefabs::BuildTutorial(runtime, scene.ui);
+    Wiring::ConnectManagers(*scene.player, *scene.gameManager);
+    Wiring::ConnectInterface(*scene.gameManager, scene.ui);
+    Wiring::ConnectTutorial(*scene.gameManager, scene.ui, scene.tutorial);
 
     Parts::AddBuildings(runtime, scene);
     Parts::AddFactionChoice(runtime, scene);

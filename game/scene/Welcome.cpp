@@ -1,4 +1,6 @@
+#include "engine/Trackable.hpp"
 #include "game/scene/Parts.hpp"
+#include "game/scene/Wiring.hpp"
 #include "game/ui/prefabs/AdRequestWindowPrefab.hpp"
 #include "game/welcome/WelcomeAgainWindowPrefab.hpp"
 
@@ -17,6 +19,18 @@ void AddWelcome(Engine::Runtime&, MainScene& scene) {
     scene.adRequestWindow = &UI::Prefabs::BuildAdRequestWindow(ui.windows->Object());
     ui.windows->adRequestWnd = &scene.adRequestWindow->Object();
     welcome.requestWindow = scene.adRequestWindow;
+    Wiring::ConnectWelcome(*scene.gameManager, welcome);
 }
 
 } // namespace Game::Parts
+
+namespace Game::Wiring {
+
+void ConnectWelcome(GameManager& gameManager, UI::Windows::WelcomeAgainWindow& window) {
+    Engine::Weak<UI::Windows::WelcomeAgainWindow> weak(&window);
+    gameManager.routes.showOfflineReward = [weak](bool itemshop, const std::vector<CurrencyProto>& paid) {
+        if (UI::Windows::WelcomeAgainWindow* wnd = weak.Get()) wnd->ShowPayout(itemshop, paid);
+    };
+}
+
+} // namespace Game::Wiring

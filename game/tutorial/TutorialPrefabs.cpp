@@ -47,10 +47,6 @@ Tutorial BuildTutorial(Engine::Runtime& runtime, Interface& ui) {
     Engine::GameObject& root = runtime.CreateObject("TutorialManager");
     tutorial.manager = root.AddComponent<TutorialManager>();
     tutorial.manager->tutPanel = tutorial.panel;
-    Taskbar* taskbar = ui.taskbar;
-    tutorial.manager->hooks.setInterfaceBasedOnTutorialComplete = [taskbar] {
-        taskbar->SetInterfaceBasedOnTutorialComplete();
-    };
     return tutorial;
 }
 

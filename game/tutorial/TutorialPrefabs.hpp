@@ -24,8 +24,8 @@ struct Tutorial {
 };
 
 // Adds the tutorial to a built interface: the blocker and the panel right above its windows, and
-// the root TutorialManager, whose lessons are added under it. The task bar follows the lessons'
-// progress.
+// the root TutorialManager, whose lessons are added under it. The scene connects it to the task bar
+// and the game manager (Game::Wiring::ConnectTutorial).
 Tutorial BuildTutorial(Engine::Runtime& runtime, Interface& ui);
 
 } // namespace UI::Prefabs

@@ -7,7 +7,6 @@
 #include "game/flow/GameManager.hpp"
 #include "game/player/Player.hpp"
 #include "game/ui/CurrencyInterfaceHandler.hpp"
-#include "game/ui/OnScreenShower.hpp"
 #include "game/ui/Taskbar.hpp"
 #include "game/ui/TopBarWindow.hpp"
 #include "game/ui/WindowsManager.hpp"
@@ -51,22 +50,6 @@ FactionType PlayerFaction() {
 void UserInterface::OnAwake() {
     Instance(); // known from now on, also to code that only looks for an existing interface
     ApplyFactionLook(FactionType::None);
-    // The currency layer's refreshes and tap effects are shown by this interface.
-    if (GameManager* gm = GameManager::Instance()) {
-        gm->routes.refreshCurrencyValue = [](CurrencyType type) {
-            if (UserInterface* ui = UserInterface::Existing()) ui->RefreshCurrencyValue(type);
-        };
-        gm->routes.refreshTotalProduction = [] {
-            if (UserInterface* ui = UserInterface::Existing()) ui->RefreshTotalEfficiencyValue();
-        };
-        gm->routes.refreshUserInterface = [] {
-            if (UserInterface* ui = UserInterface::Existing()) ui->RefreshUserInterface();
-        };
-        gm->routes.showTap = [](const BigNumber& value, Engine::Vec3 position, CurrencyType currency) {
-            UserInterface* ui = UserInterface::Existing();
-            if (ui && ui->screenShower) ui->screenShower->ShowEarnTapMoney(value, position, currency);
-        };
-    }
 }
 
 void UserInterface::OnDestroy() {

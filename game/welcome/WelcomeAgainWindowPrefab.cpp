@@ -1,7 +1,5 @@
 #include "game/welcome/WelcomeAgainWindowPrefab.hpp"
 
-#include "engine/Trackable.hpp"
-#include "game/flow/GameManager.hpp"
 #include "game/ui/prefabs/Widgets.hpp"
 #include "game/ui/prefabs/WindowFrame.hpp"
 
@@ -24,14 +22,6 @@ Windows::WelcomeAgainWindow& BuildWelcomeAgainWindow(Engine::GameObject& parent)
     accept.AddListener([&w] { w.CloseWindow(); });
     w.acceptButton = &accept.Object();
     w.acceptButton->SetActive(false);
-
-    // The time away's payout shows here, also before the window was ever opened.
-    if (GameManager* gm = GameManager::Instance()) {
-        Engine::Weak<Windows::WelcomeAgainWindow> window(&w);
-        gm->routes.showOfflineReward = [window](bool itemshop, const std::vector<CurrencyProto>& paid) {
-            if (Windows::WelcomeAgainWindow* wnd = window.Get()) wnd->ShowPayout(itemshop, paid);
-        };
-    }
     return w;
 }
 

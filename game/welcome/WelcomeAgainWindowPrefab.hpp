@@ -6,7 +6,7 @@ namespace UI::Prefabs {
 
 // The welcome-again window, inactive: earnMoneyText, the advert offer (advertObjects with
 // watchAdButton) and acceptButton. Its requestWindow is the registry's advert panel unless set.
-// It takes the game manager's showOfflineReward route. Call inside a BuildScope.
+// The scene gives it the game manager's showOfflineReward route. Call inside a BuildScope.
 Windows::WelcomeAgainWindow& BuildWelcomeAgainWindow(Engine::GameObject& parent);
 
 } // namespace UI::Prefabs

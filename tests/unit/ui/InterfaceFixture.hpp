@@ -7,6 +7,7 @@
 #include "engine/Log.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/player/Player.hpp"
+#include "game/scene/Wiring.hpp"
 #include "game/tutorial/TutorialPrefabs.hpp"
 #include "game/ui/BasicWindow.hpp"
 #include "game/ui/prefabs/Interface.hpp"
@@ -41,7 +42,7 @@ class WindowA : public RecordingWindow {};
 class WindowB : public RecordingWindow {};
 
 // A headless game with the player, the game manager and the whole interface with its tutorial
-// built, one frame run.
+// built and connected as the main scene connects them, one frame run.
 class InterfaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -53,6 +54,9 @@ protected:
         options.loadingShown = false;
         ui = UI::BuildInterface(host.Runtime(), options);
         tutorial = UI::Prefabs::BuildTutorial(host.Runtime(), ui);
+        Game::Wiring::ConnectManagers(*player, *gameManager);
+        Game::Wiring::ConnectInterface(*gameManager, ui);
+        Game::Wiring::ConnectTutorial(*gameManager, ui, tutorial);
         host.Step();
     }
 

@@ -17,6 +17,7 @@
 #include "game/ui/prefabs/AdRequestWindowPrefab.hpp"
 #include "game/soul/FactionSelectWindowPrefab.hpp"
 #include "game/tutorial/TutorialManager.hpp"
+#include "game/scene/Wiring.hpp"
 #include "game/tutorial/TutorialPrefabs.hpp"
 #include "game/ui/prefabs/Interface.hpp"
 #include "tests/support/HeadlessHost.hpp"
@@ -61,6 +62,9 @@ protected:
         interfaceOptions.loadingShown = false;
         ui = UI::BuildInterface(runtime, interfaceOptions);
         tutorial = UI::Prefabs::BuildTutorial(runtime, ui);
+        Game::Wiring::ConnectManagers(*player, *gameManager);
+        Game::Wiring::ConnectInterface(*gameManager, ui);
+        Game::Wiring::ConnectTutorial(*gameManager, ui, tutorial);
         {
             Engine::Runtime::BuildScope scope(runtime);
             for (int i = 0; i < TutorialManager::StateCount; ++i) {
@@ -89,6 +93,8 @@ protected:
             Engine::Runtime::BuildScope scope(runtime);
             adRequest = &UI::Prefabs::BuildAdRequestWindow(ui.windows->Object());
         }
+        Game::Wiring::ConnectBuyCount(ui, *buyCount);
+        Game::Wiring::ConnectWelcome(*gameManager, *welcome);
         ui.windows->buyCountWnd = buyCount;
         ui.windows->welcomeAgainWnd = welcome;
         ui.windows->factionSelectWnd = faction;
