@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/flow/PlayerBuildings.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/flow/PlayerBuildings.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/Point.hpp"
 

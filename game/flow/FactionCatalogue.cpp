@@ -70,12 +70,14 @@ FactionWorldData::Picture ReadPicture(Data::Reader& r, const Data::Json& object,
 }
 
 // A price or production amount of a building: above zero, one digit group.
-MoneyProto ReadAmount(Data::Reader& r, const Data::Json& item, std::string_view key, const std::string& entry) {
+MoneyProto ReadAmount(Data::Reader& r, const Data::Json& item, std::string_view key,
+                      const std::string& entry) {
     if (!item.is_object() || !item.contains(key)) {
         r.Fail(entry, "missing \"" + std::string(key) + "\"");
         return {};
     }
-    return r.Money(item[std::string(key)], entry + "." + std::string(key), 0.001f, 999.999f).value_or(MoneyProto{});
+    return r.Money(item[std::string(key)], entry + "." + std::string(key), 0.001f, 999.999f)
+        .value_or(MoneyProto{});
 }
 
 std::string Lower(std::string text) {
@@ -192,8 +194,7 @@ FactionCatalogue FactionCatalogue::Read(std::vector<Data::Reader> files) {
         if (record) {
             auto claim = [&](const std::string& key, const std::string& value) {
                 auto [at, fresh] = claimed.emplace(key + "=" + value, reader.Path());
-                if (!fresh)
-                    reader.Fail("", "\"" + key + "\" " + value + " is already that of " + at->second);
+                if (!fresh) reader.Fail("", "\"" + key + "\" " + value + " is already that of " + at->second);
             };
             claim("id", std::to_string(static_cast<int>(record->type)));
             claim("coin", std::string(CurrencyTypeNames[static_cast<std::size_t>(record->coin)]));

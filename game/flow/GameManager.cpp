@@ -298,7 +298,9 @@ bool GameManager::GiveOfflineProductionReward(int deltaTime, bool itemshop) {
         const BigNumber shares = BigNumber::From(count);
         std::vector<BigNumber> entries(factions.size());
         Engine::Random& random = GetRuntime().GetRandom();
-        auto anyEntry = [&]() -> BigNumber& { return entries[static_cast<std::size_t>(random.Range(1, count) - 1)]; };
+        auto anyEntry = [&]() -> BigNumber& {
+            return entries[static_cast<std::size_t>(random.Range(1, count) - 1)];
+        };
         if (coins < shares) {
             for (int i = 0; i < 3; ++i)
                 anyEntry().Add(1, BigNumberPostfix::none);

@@ -17,7 +17,8 @@ enum class CurrencyType : int {
 };
 
 // The enumerators' own names, by value, as catalogues write them ("ElvenCoin").
-inline constexpr std::array<std::string_view, static_cast<std::size_t>(CurrencyType::Max)> CurrencyTypeNames = {
-    "NormalCoin", "Gem",         "HumanCoin",   "OrcCoin",       "ElvenCoin",
-    "UndeadCoin", "GoddessCoin", "AncientCoin", "ExpeditionKey",
+inline constexpr std::array<std::string_view, static_cast<std::size_t>(CurrencyType::Max)> CurrencyTypeNames =
+    {
+        "NormalCoin", "Gem",         "HumanCoin",   "OrcCoin",       "ElvenCoin",
+        "UndeadCoin", "GoddessCoin", "AncientCoin", "ExpeditionKey",
 };

@@ -1,6 +1,6 @@
+#include "engine/Trackable.hpp"
 #include "game/buildings/BuildingsWindowPrefab.hpp"
 #include "game/buildings/BuyCountWindowPrefab.hpp"
-#include "engine/Trackable.hpp"
 #include "game/scene/Parts.hpp"
 #include "game/scene/Wiring.hpp"
 

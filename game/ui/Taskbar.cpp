@@ -34,7 +34,8 @@ void Taskbar::Awake() {
 
 void Taskbar::SetButtonIconByFaction(FactionType faction) {
     const FactionRecord* record = FactionCatalogue::Get().Find(faction);
-    if (buildingButtonImage) buildingButtonImage->SetSprite(record ? record->buildingsIcon : noFactionBuildingsIcon);
+    if (buildingButtonImage)
+        buildingButtonImage->SetSprite(record ? record->buildingsIcon : noFactionBuildingsIcon);
     if (unitButtonImage) unitButtonImage->SetSprite(record ? record->unitsIcon : noFactionUnitsIcon);
 }
 

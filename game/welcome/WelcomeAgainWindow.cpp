@@ -2,8 +2,8 @@
 
 #include "engine/Log.hpp"
 #include "engine/Trackable.hpp"
-#include "game/flow/GameManager.hpp"
 #include "game/flow/Currency.hpp"
+#include "game/flow/GameManager.hpp"
 #include "game/ui/AdRequestWindow.hpp"
 #include "game/ui/UserInterface.hpp"
 #include "game/ui/WindowsManager.hpp"

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BuildingPriceTest,
 TEST_F(BuildingRulesTest, EveryWorldHasTheFixedTables) {
     const MoneyProto production[] = {{1, P::none}, {3, P::none}, {10, P::none}, {50, P::none}, {600, P::none},
                                      {7, P::K},    {60, P::K},   {400, P::K},   {5, P::M},     {45, P::M}};
-    const MoneyProto cost[] = {{10, P::none}, {70, P::none}, {300, P::none}, {3.5f, P::K}, {100, P::K},
+    const MoneyProto cost[] = {{10, P::none}, {70, P::none}, {300, P::none}, {3.5f, P::K},  {100, P::K},
                                {1.5f, P::M},  {10, P::M},    {120, P::M},    {1.25f, P::B}, {8, P::B}};
     ASSERT_EQ(FactionCatalogue::Get().Records().size(), 4u);
     for (const FactionRecord& faction : FactionCatalogue::Get().Records()) {
@@ -52,7 +52,8 @@ TEST_F(BuildingRulesTest, EveryWorldHasTheFixedTables) {
         for (std::size_t id = 0; id < 10; ++id) {
             EXPECT_EQ(faction.world.buildings[id].production.GetMoney(), production[id].GetMoney())
                 << faction.name << " " << id;
-            EXPECT_EQ(faction.world.buildings[id].price.GetMoney(), cost[id].GetMoney()) << faction.name << " " << id;
+            EXPECT_EQ(faction.world.buildings[id].price.GetMoney(), cost[id].GetMoney())
+                << faction.name << " " << id;
         }
     }
     for (int id = 0; id < 10; ++id) {

@@ -107,7 +107,8 @@ TEST(WorldDataTest, MistakesInARecordAreReportedWithTheirEntry) {
 
 // The files are checked together: what identifies a faction is its own, and there is one at least.
 TEST(WorldDataTest, TheCatalogueRefusesTwoFactionsWithOneIdentityAndAnEmptyList) {
-    EXPECT_EQ(Texts(FactionCatalogue::Read({}).Problems()), std::vector<std::string>{"factions/: no faction files"});
+    EXPECT_EQ(Texts(FactionCatalogue::Read({}).Problems()),
+              std::vector<std::string>{"factions/: no faction files"});
 
     std::string copy = Changed("factions/orc.json", "{\n  \"id\": 4,", "{\n  \"id\": 1,");
     const auto coin = copy.find(R"("coin": "OrcCoin")");
@@ -118,8 +119,9 @@ TEST(WorldDataTest, TheCatalogueRefusesTwoFactionsWithOneIdentityAndAnEmptyList)
     files.emplace_back("factions/orc.json", copy);
     const FactionCatalogue catalogue = FactionCatalogue::Read(std::move(files));
     EXPECT_EQ(Texts(catalogue.Problems()),
-              (std::vector<std::string>{R"(factions/orc.json: "id" 1 is already that of factions/human.json)",
-                                        R"(factions/orc.json: "coin" HumanCoin is already that of factions/human.json)"}));
+              (std::vector<std::string>{
+                  R"(factions/orc.json: "id" 1 is already that of factions/human.json)",
+                  R"(factions/orc.json: "coin" HumanCoin is already that of factions/human.json)"}));
     ASSERT_EQ(catalogue.Records().size(), 1u) << "the second claim is left out";
     EXPECT_EQ(catalogue.Records()[0].name, "Human");
     EXPECT_EQ(catalogue.FindByCoin(CurrencyType::HumanCoin), &catalogue.Records()[0]);

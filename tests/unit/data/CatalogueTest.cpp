@@ -62,12 +62,17 @@ TEST(Catalogue, EveryCatalogueLoadsThroughItsReaderWithoutAProblem) {
 TEST(Catalogue, TheCheckRefusesAnEmptyCatalogueAFileNobodyReadsAndAReadersProblem) {
     const std::vector<Game::CatalogueEntry> entries = {
         {"units/", [] { return std::vector<Data::Problem>{}; }},
-        {"skills.json", [] { return std::vector<Data::Problem>{{"skills.json", "skills[2]", "duplicate id 4"}}; }},
+        {"skills.json",
+         [] {
+             return std::vector<Data::Problem>{{"skills.json", "skills[2]", "duplicate id 4"}};
+         }},
         {"artefacts/", [] { return std::vector<Data::Problem>{}; }},
     };
     std::vector<std::string> texts;
-    for (const auto& p : Game::CheckCatalogues(entries, {"artefacts/chest.json", "skills.json", "stray.json"}))
+    for (const auto& p :
+         Game::CheckCatalogues(entries, {"artefacts/chest.json", "skills.json", "stray.json"}))
         texts.push_back(p.Text());
-    EXPECT_EQ(texts, (std::vector<std::string>{"units/: no catalogue file", "skills.json: skills[2]: duplicate id 4",
-                                              "stray.json: no catalogue reads this file"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"units/: no catalogue file", "skills.json: skills[2]: duplicate id 4",
+                                        "stray.json: no catalogue reads this file"}));
 }

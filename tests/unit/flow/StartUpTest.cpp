@@ -136,8 +136,8 @@ TEST_F(StartUpTest, AFirstStartShowsTheConsentFirstAndNothingElseStartsBeforeAcc
     EXPECT_FLOAT_EQ(LoadingTarget(), 0);
 
     // "Accept" with the advertising toggle off.
-    ASSERT_TRUE(host.consentDialog.Press(
-        {PrivacyConsent::AcceptButtonId, {{PrivacyConsent::AdsToggleId, false}}}));
+    ASSERT_TRUE(
+        host.consentDialog.Press({PrivacyConsent::AcceptButtonId, {{PrivacyConsent::AdsToggleId, false}}}));
     EXPECT_EQ(host.preferences.Current().at(PrivacyConsent::PolicyPrefsKey()),
               R"({"advertising":2,"wasConsentShown":true})");
     EXPECT_EQ(host.adverts.consent, std::optional<bool>(false));
@@ -174,7 +174,8 @@ TEST_F(StartUpTest, TheSettingsShowThePrivacyDialogAgainAndTaskButtonsWithoutAWi
     EXPECT_FALSE(ads->value) << "shows the stored answer";
     // This game has the buildings window; the upgrade window, the army and the rest come later.
     EXPECT_TRUE(host.Visible("UI/Taskbar/buttons/buildingBtn"));
-    for (const char* b : {"upgradeBtn", "unitsBtn", "artifactsBtn", "spellBtn", "achievBtn", "itemshopBtn", "soulBtn"})
+    for (const char* b :
+         {"upgradeBtn", "unitsBtn", "artifactsBtn", "spellBtn", "achievBtn", "itemshopBtn", "soulBtn"})
         EXPECT_FALSE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b;
 }
 
@@ -234,8 +235,9 @@ TEST_F(StartUpTest, ABadCatalogueStopsTheGameAndTheScreenSaysWhereTheMistakeIs) 
     Engine::CaptureLog errors;
     EXPECT_FALSE(Game::StartOrRefuse(host.Runtime(), problems));
     host.Step(3);
-    EXPECT_EQ(host.TextAt("CatalogueProblems/problem[0]"),
-              R"(factions/orc.json: buildings[3]: "id" is 4 but the building is at position 3; a building's id is its position)");
+    EXPECT_EQ(
+        host.TextAt("CatalogueProblems/problem[0]"),
+        R"(factions/orc.json: buildings[3]: "id" is 4 but the building is at position 3; a building's id is its position)");
     EXPECT_EQ(host.TextAt("CatalogueProblems/problem[1]"), "factions/orc.json: buildings[4]: duplicate id 4");
     EXPECT_EQ(errors.CountLevel(Engine::LogLevel::Error), 2);
     EXPECT_EQ(host.Runtime().FindObjectOfType<Player>(true), nullptr) << "nothing of the game is made";

@@ -190,8 +190,7 @@ TEST_F(TapsTest, ATapTellsTheFirstLessonWaitingAtStepThreeBeforeItPays) {
     lessons.resize(TutorialManager::StateCount, nullptr);
     {
         Engine::Runtime::BuildScope scope(host.Runtime());
-        auto* lesson =
-            scene.tutorial.manager->Object().CreateChild("GoldLesson").AddComponent<GoldLesson>();
+        auto* lesson = scene.tutorial.manager->Object().CreateChild("GoldLesson").AddComponent<GoldLesson>();
         lesson->stateProgressFlag = "goldLesson";
         lesson->ran = &ran;
         lessons[0] = lesson;

@@ -46,9 +46,9 @@ protected:
             }
         }
         // Every task-bar button opens a window here, so only the lessons decide what shows.
-        for (Engine::GameObject* b : {ui.taskbar->buildingBtn, ui.taskbar->upgradeBtn, ui.taskbar->unitsBtn,
-                                      ui.taskbar->artifactsBtn, ui.taskbar->spellBtn, ui.taskbar->achievBtn,
-                                      ui.taskbar->itemshopBtn, ui.taskbar->soulBtn})
+        for (Engine::GameObject* b :
+             {ui.taskbar->buildingBtn, ui.taskbar->upgradeBtn, ui.taskbar->unitsBtn, ui.taskbar->artifactsBtn,
+              ui.taskbar->spellBtn, ui.taskbar->achievBtn, ui.taskbar->itemshopBtn, ui.taskbar->soulBtn})
             b->GetComponent<Engine::Button>()->AddListener([] {});
         host.Step();
     }

@@ -6,20 +6,20 @@
 #include <vector>
 
 #include "engine/Runtime.hpp"
-#include "game/flow/BuildingHandler.hpp"
 #include "game/buildings/BuyCountWindowPrefab.hpp"
+#include "game/flow/BuildingHandler.hpp"
 #include "game/flow/Faction.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/welcome/WelcomeAgainWindowPrefab.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/SaveCodec.hpp"
-#include "game/ui/prefabs/AdRequestWindowPrefab.hpp"
+#include "game/scene/Wiring.hpp"
 #include "game/soul/FactionSelectWindowPrefab.hpp"
 #include "game/tutorial/TutorialManager.hpp"
-#include "game/scene/Wiring.hpp"
 #include "game/tutorial/TutorialPrefabs.hpp"
+#include "game/ui/prefabs/AdRequestWindowPrefab.hpp"
 #include "game/ui/prefabs/Interface.hpp"
+#include "game/welcome/WelcomeAgainWindowPrefab.hpp"
 #include "tests/support/HeadlessHost.hpp"
 
 namespace Testing {
