@@ -6,7 +6,6 @@
 #include "engine/Routine.hpp"
 #include "engine/Services/Purchases.hpp"
 #include "engine/Utils/Singleton.hpp"
-
 #include "game/flow/StartUpSteps.hpp"
 
 // The start-up sequence: privacy consent when it is needed, the platform kits, then the faction

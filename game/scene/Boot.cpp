@@ -11,16 +11,19 @@ namespace Game {
 
 namespace {
 
+// Plain lines one below the other, light on the page's dark ground: no window of the game exists.
 void ShowProblems(Engine::Runtime& runtime, const std::vector<Data::Problem>& problems) {
     Engine::Runtime::BuildScope scope(runtime);
     Engine::GameObject& root = runtime.CreateObject("CatalogueProblems");
     root.SetClass("catalogue-problems");
-    root.CreateChild("title").AddComponent<Engine::Text>()->SetText(
-        "The game cannot start: its data has mistakes.");
+    auto line = [&root](const std::string& name, const std::string& text) {
+        auto* t = root.CreateChild(name).AddComponent<Engine::Text>();
+        t->SetText(text);
+        t->SetColor({255, 236, 180, 255});
+    };
+    line("title", "The game cannot start: its data has mistakes.");
     for (std::size_t i = 0; i < problems.size(); ++i)
-        root.CreateChild("problem[" + std::to_string(i) + "]")
-            .AddComponent<Engine::Text>()
-            ->SetText(problems[i].Text());
+        line("problem[" + std::to_string(i) + "]", problems[i].Text());
 }
 
 } // namespace
