@@ -134,8 +134,10 @@ BENCHMARK(Load)->Unit(benchmark::kMicrosecond);
 // Synchronise(): what every ledger change costs (9 currencies and the 16 achievement flags).
 void Synchronise(benchmark::State& state) {
     Game game;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(game.player->Synchronise());
+    for (auto _ : state) {
+        game.player->Synchronise();
+        benchmark::ClobberMemory();
+    }
 }
 BENCHMARK(Synchronise)->Unit(benchmark::kNanosecond);
 

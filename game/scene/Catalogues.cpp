@@ -22,7 +22,8 @@ const std::vector<CatalogueEntry>& Catalogues() {
              UI::Windows::BuyCountWindow::LoadBuyCounts(reader);
              return reader.Problems();
          }},
-        {FactionCatalogue::Folder, [] { return FactionCatalogue::ReadEmbedded().Problems(); }},
+        // The game's own catalogue, read once: the check and the game see the same records.
+        {FactionCatalogue::Folder, [] { return FactionCatalogue::Get().Problems(); }},
     };
     return entries;
 }

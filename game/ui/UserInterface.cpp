@@ -25,7 +25,6 @@ constexpr R GoddessCoinRoutes[] = {R::SoulButtons};
 constexpr R AncientCoinRoutes[] = {R::ArtefactItems};
 
 std::span<const RefreshRoute> RoutesOf(CurrencyType type) {
-    if (FactionCatalogue::Get().FindByCoin(type)) return FactionCoinRoutes;
     switch (type) {
     case CurrencyType::NormalCoin:
         return GoldRoutes;
@@ -36,6 +35,8 @@ std::span<const RefreshRoute> RoutesOf(CurrencyType type) {
     case CurrencyType::AncientCoin:
         return AncientCoinRoutes;
     default:
+        // The others are the factions' coins, those the records name.
+        if (FactionCatalogue::Get().FindByCoin(type)) return FactionCoinRoutes;
         return {};
     }
 }
