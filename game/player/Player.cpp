@@ -60,7 +60,7 @@ void Player::Load() {
     }
     Data = std::move(*loaded);
     RebuildLiveState();
-    if (_isNew) Save(false);
+    if (_isNew) Synchronise();
 }
 
 void Player::ReplaceData(PlayerData data) {
@@ -108,9 +108,8 @@ bool Player::WritesHeld() {
     return false;
 }
 
-bool Player::Save(bool saveToFile) {
+bool Player::Save() {
     Synchronise();
-    if (!saveToFile) return true;
     _saveTimer = 0;
     if (WritesHeld()) return false;
     Engine::Services& services = GetRuntime().GetServices();
@@ -184,7 +183,7 @@ void Player::Update() {
     }
     if (_saveTimer >= _saveDelay) {
         _saveTimer = 0;
-        Save(true);
+        Save();
     }
 }
 
@@ -210,7 +209,7 @@ void Player::SetCurrency(const BigNumber& newValue, CurrencyType currencyType) {
         return;
     }
     Currencies[static_cast<std::size_t>(i)] = newValue;
-    Save(false);
+    Synchronise();
 }
 
 void Player::AddCurrency(const BigNumber& bigNumberToAdd, CurrencyType currencyType) {
@@ -254,14 +253,14 @@ BigNumber Player::GetUpgradeLevel(FactionType type, int upgradeId) const {
 void Player::AdvanceUpgrade(FactionType type, int upgradeId, const BigNumber& value) {
     if (BigNumber* level = Level(Data.Upgrades, type, upgradeId, "upgrade")) {
         *level = *level + value;
-        Save(false);
+        Synchronise();
     }
 }
 
 void Player::ObtainUpgrade(int upgradeId, FactionType type) {
     if (BigNumber* level = Level(Data.Upgrades, type, upgradeId, "upgrade")) {
         *level = BigNumber::one;
-        Save(false);
+        Synchronise();
     }
 }
 
@@ -283,7 +282,7 @@ bool Player::IsFactionUpgradeObtained(int upgradeId, FactionType type) const {
 void Player::ObtainFactionUpgrade(int upgradeId, FactionType type) {
     if (BigNumber* level = Level(Data.FactionUpgrades, type, upgradeId, "faction upgrade")) {
         *level = BigNumber::one;
-        Save(false);
+        Synchronise();
     }
 }
 
@@ -295,7 +294,7 @@ BigNumber Player::GetUnitLevel(FactionType type, int unitId) const {
 void Player::AdvanceUnit(FactionType type, int unitId, const BigNumber& value) {
     if (BigNumber* level = Level(Data.Units, type, unitId, "unit")) {
         *level = *level + value;
-        Save(false);
+        Synchronise();
     }
 }
 
@@ -307,7 +306,7 @@ BigNumber Player::GetSkillLevel(FactionType type, int skillId) const {
 void Player::AdvanceSkill(FactionType type, int skillId, const BigNumber& value) {
     if (BigNumber* level = Level(Data.Skills, type, skillId, "skill")) {
         *level = *level + value;
-        Save(false);
+        Synchronise();
     }
 }
 
@@ -327,7 +326,7 @@ void Player::ObtainShopBoost(int id) {
         return;
     }
     Data.ShopBoosts[static_cast<std::size_t>(id)] = true;
-    Save(false);
+    Synchronise();
 }
 
 const BigNumber& Player::GetFlag(std::string_view flagName) const {
@@ -345,7 +344,7 @@ void Player::SetFlag(std::string_view flagName, const BigNumber& value, bool sav
     } else if (value > BigNumber::zero) {
         Flags.emplace(std::string(flagName), value);
     }
-    if (save) Save(false);
+    if (save) Synchronise();
 }
 
 namespace {
@@ -369,26 +368,28 @@ bool Player::SetAchievementProgress(int achievementId, std::int16_t progress) {
         static_cast<std::size_t>(achievementId) >= Data.Achievements.size())
         return false;
     Data.Achievements[static_cast<std::size_t>(achievementId)].progress = progress;
-    Save(false);
+    Synchronise();
     return true;
 }
 
 void Player::SetExpedition(int difficulty) {
     Data.Expedition.difficulty = difficulty;
     Data.Expedition.isActive = true;
-    Save(false);
+    Synchronise();
 }
 
 void Player::ClearExpedition() {
     Data.Expedition.difficulty = 0;
     Data.Expedition.isActive = false;
-    Save(false);
+    Synchronise();
 }
 
 void Player::ChooseFaction(FactionType faction) {
-    if (faction < FactionType::Human || faction > FactionType::Orc) return;
+    // A faction is an id the record keeps per-faction lists for; None is no choice.
+    const int id = static_cast<int>(faction);
+    if (id <= static_cast<int>(FactionType::None) || id >= PlayerData::FactionCount) return;
     Data.Faction = faction;
-    Save(true);
+    Save();
 }
 
 std::int32_t Player::GetCurrentTime() const {
@@ -398,7 +399,7 @@ std::int32_t Player::GetCurrentTime() const {
 
 void Player::SaveLastPlayedTime() {
     Data.LastPlayedTime = GetCurrentTime();
-    Save(false);
+    Synchronise();
 }
 
 // --- points --------------------------------------------------------------------------------------
@@ -429,7 +430,7 @@ bool Player::SetPoint(PointType pointType, std::int64_t value) {
     std::int32_t* slot = PointSlot(pointType);
     if (!slot) return false;
     *slot = Clamp32(std::max<std::int64_t>(value, 0));
-    Save(false);
+    Synchronise();
     if (pointType == PointType::MaxMana || pointType == PointType::SoulMana) {
         // For SoulMana this is its own value, not the whole maximum.
         const std::int32_t limit = GetPoint(pointType);
@@ -502,7 +503,7 @@ void Player::AddAffect(AffectType affectType, std::int64_t duration, PointType p
         Data.Affects.push_back(added);
         if (point != PointType::None) SetPoint(point, std::int64_t{GetExactPointValue(point)} + added.value);
     }
-    Save(false);
+    Synchronise();
 }
 
 bool Player::IsAffectActive(AffectType affectType) const {
@@ -527,7 +528,7 @@ bool Player::RemoveAffect(const Affect& affect) {
         if (Point::IsBuildingEfficiencyIncreasePoint(ending.point) && hooks.refreshTotalEfficiency)
             hooks.refreshTotalEfficiency();
     } else {
-        Save(false);
+        Synchronise();
     }
     return true;
 }

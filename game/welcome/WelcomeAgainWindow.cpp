@@ -1,10 +1,10 @@
-#include "game/flow/WelcomeAgainWindow.hpp"
+#include "game/welcome/WelcomeAgainWindow.hpp"
 
 #include "engine/Log.hpp"
 #include "engine/Trackable.hpp"
+#include "game/flow/Currency.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/numbers/Currency.hpp"
-#include "game/shop/AdRequestWindow.hpp"
+#include "game/ui/AdRequestWindow.hpp"
 #include "game/ui/UserInterface.hpp"
 #include "game/ui/WindowsManager.hpp"
 
@@ -17,6 +17,13 @@ void WelcomeAgainWindow::SetWindow(bool itemshop) {
     if (acceptButton) acceptButton->SetActive(itemshop);
     if (earnMoneyText) earnMoneyText->SetText("");
     earnCurrency.clear();
+}
+
+void WelcomeAgainWindow::ShowPayout(bool itemshop, const std::vector<CurrencyProto>& paid) {
+    SetWindow(itemshop);
+    for (const CurrencyProto& amount : paid)
+        AddCurrency(amount);
+    OpenWindow();
 }
 
 void WelcomeAgainWindow::AddCurrency(CurrencyProto currency) {

@@ -1,4 +1,4 @@
-#include "game/flow/WelcomeAgainWindowPrefab.hpp"
+#include "game/welcome/WelcomeAgainWindowPrefab.hpp"
 
 #include "game/ui/prefabs/Widgets.hpp"
 #include "game/ui/prefabs/WindowFrame.hpp"

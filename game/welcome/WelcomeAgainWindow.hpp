@@ -28,6 +28,8 @@ public:
     // Prepares a new showing: advert controls unless itemshop, the accept button only for
     // itemshop, the text and the list emptied.
     void SetWindow(bool itemshop);
+    // A new showing of what was paid, opened.
+    void ShowPayout(bool itemshop, const std::vector<CurrencyProto>& paid);
     // Lists an amount of 1 or more ("+ <value> <currency name>" and a line break); smaller ones are
     // ignored.
     void AddCurrency(CurrencyProto currency);

@@ -1,4 +1,4 @@
-#include "game/buildings/PlayerBuildings.hpp"
+#include "game/flow/PlayerBuildings.hpp"
 
 #include <string>
 
@@ -36,6 +36,6 @@ void PlayerBuildings::UpgradeBuilding(int buildingIdx, const BigNumber& levelCou
     // Exact addition with the carries between groups; past the top group the level saturates
     // instead of wrapping to a negative group.
     level = level + levelCount;
-    player->Save(false);
+    player->Synchronise();
     if (Faction* faction = FactionManager::FindPlayerFaction()) faction->UpdateBuildings();
 }

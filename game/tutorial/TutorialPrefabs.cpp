@@ -1,4 +1,4 @@
-#include "game/ui/prefabs/TutorialPrefabs.hpp"
+#include "game/tutorial/TutorialPrefabs.hpp"
 
 #include "engine/UI/ClickBlocker.hpp"
 #include "game/ui/prefabs/Widgets.hpp"
@@ -31,6 +31,23 @@ TutorialPanel& BuildTutorialPanel(Engine::GameObject& parent) {
     auto& next = MakeButton(bar, "nextButton", "OK", "accept");
     next.AddListener([panel] { panel->ClosePanel(); });
     return *panel;
+}
+
+Tutorial BuildTutorial(Engine::Runtime& runtime, Interface& ui) {
+    Tutorial tutorial;
+    Engine::Runtime::BuildScope scope(runtime);
+    // Right above the windows: the blocker covers them, and nothing built later lies below it.
+    int at = ui.windows->Object().SiblingIndex() + 1;
+    const int first = static_cast<int>(ui.root->ChildCount());
+    tutorial.panel = &BuildTutorialPanel(*ui.root);
+    for (int i = first; i < static_cast<int>(ui.root->ChildCount()); ++i)
+        ui.root->Child(static_cast<std::size_t>(i))->SetSiblingIndex(at++);
+
+    // A root of its own: the lessons' objects are added under it.
+    Engine::GameObject& root = runtime.CreateObject("TutorialManager");
+    tutorial.manager = root.AddComponent<TutorialManager>();
+    tutorial.manager->tutPanel = tutorial.panel;
+    return tutorial;
 }
 
 } // namespace UI::Prefabs

@@ -1,4 +1,4 @@
-#include "game/shop/AdRequestWindow.hpp"
+#include "game/ui/AdRequestWindow.hpp"
 
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/GameObject.hpp"
-#include "game/shop/AdRequestWindow.hpp"
+#include "game/ui/AdRequestWindow.hpp"
 
 namespace UI::Prefabs {
 

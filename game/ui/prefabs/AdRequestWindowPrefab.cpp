@@ -1,4 +1,4 @@
-#include "game/shop/AdRequestWindowPrefab.hpp"
+#include "game/ui/prefabs/AdRequestWindowPrefab.hpp"
 
 #include "game/ui/prefabs/Widgets.hpp"
 

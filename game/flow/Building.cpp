@@ -1,11 +1,11 @@
-#include "game/buildings/Building.hpp"
+#include "game/flow/Building.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-#include "game/buildings/PlayerBuildings.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/flow/PlayerBuildings.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/Point.hpp"
 
