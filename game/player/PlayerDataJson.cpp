@@ -795,9 +795,14 @@ void TidyFlags(Reader& r, std::vector<FlagWrapper>& flags) {
 std::string PlayerDataJson::Write(const PlayerData& d) {
     std::string out;
     out.reserve(160 * 1024);
+    WriteInto(d, out);
+    return out;
+}
+
+void PlayerDataJson::WriteInto(const PlayerData& d, std::string& out) {
+    out.clear();
     Writer w(out);
     WriteValue(w, d);
-    return out;
 }
 
 PlayerDataJson::ReadResult PlayerDataJson::Read(std::string_view text) {
