@@ -10,12 +10,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ClickRouter.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/HostInput.hpp"
 #include "engine/Input.hpp"
 #include "engine/Random.hpp"
 #include "engine/Routine.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Scheduler.hpp"
 #include "engine/Services/Services.hpp"
+#include "engine/Time.hpp"
 #include "engine/ViewOps.hpp"
 
 namespace Engine {
@@ -29,7 +33,8 @@ struct RuntimeOptions {
 
 // One running game: scenes and objects, time, routines and delayed calls, input, view ops and
 // the host's services. Hosts create one and call Frame once per displayed frame. Static helpers
-// (Time, Input, Find...) reach the runtime made last that still lives.
+// (Time, Input, Find...) reach the runtime made last that still lives. Routines and delayed calls
+// are kept by its Scheduler, the host's input by HostInput and ClickRouter.
 class Runtime {
 public:
     explicit Runtime(Services services, RuntimeOptions options = {});
@@ -134,15 +139,19 @@ public:
 
     // --- host events -------------------------------------------------------------------------
     // Queued and applied at the start of the next frame, in order.
-    void PointerDown(int pointerId, bool isTouch, Vec2 position, std::uint32_t node);
-    void PointerMove(int pointerId, Vec2 position, std::uint32_t node);
-    void PointerUp(int pointerId, Vec2 position);
-    void PointerCancel(int pointerId);
-    void KeyDown(std::string_view key);
-    void Click(std::uint32_t node);
-    void InputValue(std::uint32_t node, std::string_view value);
-    void InputEndEdit(std::uint32_t node);
-    void InputFocus(std::uint32_t node, bool focused);
+    void PointerDown(int pointerId, bool isTouch, Vec2 position, std::uint32_t node) {
+        _input.PointerDown(pointerId, isTouch, position, node);
+    }
+    void PointerMove(int pointerId, Vec2 position, std::uint32_t node) {
+        _input.PointerMove(pointerId, position, node);
+    }
+    void PointerUp(int pointerId, Vec2 position) { _input.PointerUp(pointerId, position); }
+    void PointerCancel(int pointerId) { _input.PointerCancel(pointerId); }
+    void KeyDown(std::string_view key) { _input.KeyDown(key); }
+    void Click(std::uint32_t node) { _input.Click(node); }
+    void InputValue(std::uint32_t node, std::string_view value) { _input.InputValue(node, value); }
+    void InputEndEdit(std::uint32_t node) { _input.InputEndEdit(node); }
+    void InputFocus(std::uint32_t node, bool focused) { _input.InputFocus(node, focused); }
     // Delivered at once: a hidden page gets no frames, so the work must finish inside the call.
     void SendPause(bool paused);
     void SendFocus(bool hasFocus);
@@ -150,15 +159,15 @@ public:
     bool IsQuitting() const { return _quitting; }
 
     // --- input state of this frame (see Input.hpp) ---------------------------------------------
-    const std::vector<Touch>& Touches() const { return _touches; }
-    bool MouseDown(int button) const { return button == 0 && _mouseDownThisFrame; }
-    bool MouseHeld(int button) const { return button == 0 && _mouseHeld; }
-    Vec2 MousePosition() const { return _mousePosition; }
-    bool KeyDownThisFrame(std::string_view key) const;
-    bool IsPointerOverUI(int pointerId) const;
-    bool IsTextInputFocused() const { return _focusedInput != 0; }
+    const std::vector<Touch>& Touches() const { return _input.Touches(); }
+    bool MouseDown(int button) const { return _input.MouseDown(button); }
+    bool MouseHeld(int button) const { return _input.MouseHeld(button); }
+    Vec2 MousePosition() const { return _input.MousePosition(); }
+    bool KeyDownThisFrame(std::string_view key) const { return _input.KeyDownThisFrame(key); }
+    bool IsPointerOverUI(int pointerId) const { return _input.IsPointerOverUI(pointerId); }
+    bool IsTextInputFocused() const { return _input.IsTextInputFocused(); }
     // Whether a click on the object would be stopped by a click blocker drawn above it.
-    bool IsBlocked(const GameObject& object) const;
+    bool IsBlocked(const GameObject& object) const { return _clicks.IsBlocked(object); }
     // Reference units to world units: the world is laid out in the same units.
     Vec3 ScreenToWorldPoint(Vec3 screen) const { return screen; }
 
@@ -175,55 +184,34 @@ public:
     void OnShutdown(std::function<void()> fn) { _shutdown.push_back(std::move(fn)); }
 
     // --- used by components and objects ------------------------------------------------------
-    RoutineHandle StartRoutine(Component& owner, Routine routine);
-    void StopRoutine(RoutineHandle handle);
-    void StopRoutines(Component& owner);
-    std::size_t ActiveRoutineCount() const;
-    void Invoke(Component& owner, std::string_view method, float delay, float period);
-    void CancelInvoke(Component& owner, std::string_view method);
-    bool IsInvoking(const Component& owner, std::string_view method) const;
+    RoutineHandle StartRoutine(Component& owner, Routine routine) {
+        return _scheduler.StartRoutine(owner, std::move(routine));
+    }
+    void StopRoutine(RoutineHandle handle) { _scheduler.StopRoutine(handle); }
+    void StopRoutines(Component& owner) { _scheduler.StopRoutines(owner); }
+    std::size_t ActiveRoutineCount() const { return _scheduler.ActiveRoutineCount(); }
+    void Invoke(Component& owner, std::string_view method, float delay, float period) {
+        _scheduler.Invoke(owner, method, delay, period);
+    }
+    void CancelInvoke(Component& owner, std::string_view method) { _scheduler.CancelInvoke(owner, method); }
+    bool IsInvoking(const Component& owner, std::string_view method) const {
+        return _scheduler.IsInvoking(owner, method);
+    }
     // Starts a routine as the child of a running one (co_await on a routine).
-    bool StartChild(RoutineRecord& parent, Routine::Handle child);
+    bool StartChild(RoutineRecord& parent, Routine::Handle child) {
+        return _scheduler.StartChild(parent, child);
+    }
 
 private:
     friend class GameObject;
     friend class Component;
 
-    struct Event {
-        enum Kind : std::uint8_t {
-            Down,
-            Move,
-            Up,
-            Cancel,
-            Key,
-            ClickNode,
-            Value,
-            EndEdit,
-            Focus
-        } kind = Down;
-        int pointer = 0;
-        bool isTouch = false;
-        bool flag = false;
-        Vec2 position{};
-        std::uint32_t node = 0;
-        std::string text;
-    };
-    struct Invocation {
-        std::uint64_t seq;
-        Weak<Component> owner;
-        const Component* ownerKey;
-        std::string method;
-        double due;
-        float period;
-        bool cancelled = false;
-    };
     struct PendingLoad {
         std::shared_ptr<AsyncOperation> op;
         Scene* scene;
         int framesLeft;
     };
 
-    Event& Queue(Event::Kind kind);
     void Register(GameObject& object);
     void Unregister(GameObject& object);
     void SyncSubtree(GameObject& object);
@@ -232,12 +220,8 @@ private:
     void MakeNotLive(Component& c);
     void MarkDestroyed(GameObject& object);
     void FreeObject(GameObject& object);
-    void ApplyEvents();
     void RunStarts();
     void CollectLive(std::vector<Component*>& out);
-    void RunRoutines();
-    void RunInvokes();
-    void Resume(RoutineRecord& r);
     void FinishPendingLoads();
     void FinishUnloads();
     void BroadcastApplication(int which, bool value);
@@ -245,11 +229,8 @@ private:
     double ScaledDelta(double realDeltaSeconds) const;
     // Takes one fixed step from the fixed-step clock when one is owed.
     bool TakeFixedStep();
-    // Frames (of the game times in _skipTimes) before the first routine or delayed call is due.
-    int QuietRoutineFrames(int limit) const;
-    int QuietInvokeFrames(int limit) const;
-    std::vector<std::uint32_t> DrawKey(const GameObject& object) const;
-    RoutineRecord* NewRecord();
+    // The live components with an Update or a fixed step, in hierarchy order.
+    void CollectBusy();
 
     static Runtime* _current;
     Runtime* _previous = nullptr;
@@ -287,32 +268,16 @@ private:
     std::vector<Component*> _liveScratch;
     std::uint64_t _structureVersion = 0;
     std::uint64_t _liveVersion = ~std::uint64_t{0};
-    std::vector<GameObject*> _blockers;
-
-    // routines and delayed calls
-    std::vector<std::unique_ptr<RoutineRecord>> _routines;
-    std::vector<std::unique_ptr<RoutineRecord>> _freeRecords;
-    std::uint64_t _nextRoutineId = 1;
-    std::vector<Invocation> _invokes;
-    std::vector<std::size_t> _dueInvokes;
-    std::uint64_t _nextInvokeSeq = 1;
-    // Game and unscaled time at the end of each of the frames QuietFrames looks ahead over.
-    std::vector<std::pair<double, double>> _skipTimes;
-    // The live components with an Update or a fixed step, kept while the live set is the same.
+    // Kept while the live set is the same: a frame and the frame skipper walk only these.
     std::vector<Component*> _busy;
     std::uint64_t _busyVersion = ~std::uint64_t{0};
-    void CollectBusy();
+    // Game and unscaled time at the end of each of the frames QuietFrames looks ahead over.
+    std::vector<std::pair<double, double>> _skipTimes;
 
-    // input
-    std::vector<Event> _events;
-    std::vector<Event> _eventScratch;
-    std::vector<Touch> _touches;
-    std::vector<int> _touchesEndingNextFrame;
-    std::unordered_map<int, std::uint32_t> _pointerNodes;
-    bool _mouseDownThisFrame = false, _mouseHeld = false;
-    Vec2 _mousePosition{};
-    std::vector<std::string> _keysDown;
-    std::uint32_t _focusedInput = 0;
+    // routines and delayed calls; the host's input and where its clicks go
+    Scheduler _scheduler{*this};
+    ClickRouter _clicks{*this};
+    HostInput _input{*this, _clicks};
     bool _quitting = false;
 
     std::unordered_map<std::type_index, std::vector<std::any>> _assets;
@@ -320,17 +285,5 @@ private:
 
     friend class ClickBlocker;
 };
-
-// Game time of the current runtime (Runtime::Current()).
-namespace Time {
-float DeltaTime();
-float UnscaledDeltaTime();
-double Now();
-double UnscaledNow();
-float TimeScale();
-void SetTimeScale(float scale);
-float FixedDeltaTime();
-std::uint64_t FrameCount();
-} // namespace Time
 
 } // namespace Engine

@@ -8,30 +8,33 @@
 namespace Engine {
 
 // The only way anything reaches the screen. Ops are appended to one byte buffer per frame that the
-// host reads in order. Layout of every op: u8 code, u32 node id, then the payload below (little
-// endian; str = u32 byte length + UTF-8 bytes; f32 = IEEE single).
+// host reads in order. Layout of every op: u8 code, u32 node id, then the payload its line below
+// names, little endian. Field kinds: u8, u32, f32 (IEEE single), str (u32 byte length + UTF-8
+// bytes), points (u32 count + count x (f32 x, f32 y)). Positions and sizes are reference units.
+// The web shell's op table is generated from these lines (platform/web/shell/scripts/viewOps.mjs),
+// so each keeps the form "Name = code, // kind name (note), ..." or "// -" for no payload.
 enum class ViewOp : std::uint8_t {
-    Create = 1,          // u32 parent (0 = stage), u32 sibling index, str kind, str name
+    Create = 1,          // u32 parent (0 = stage), u32 sibling, str kind, str name
     Destroy = 2,         // -
-    SetActive = 3,       // u8
-    SetText = 4,         // str
-    SetColor = 5,        // u32 0xRRGGBBAA
-    SetSprite = 6,       // str
-    SetFill = 7,         // f32 0..1
-    SetInteractable = 8, // u8
-    SetHitTest = 9,      // u8
-    Reparent = 10,       // u32 parent, u32 sibling index
-    SetSibling = 11,     // u32 sibling index
-    SetPosition = 12,    // f32 x, f32 y (reference units)
-    SetSize = 13,        // f32 w, f32 h (reference units)
-    SetRotation = 14,    // f32 degrees, counter-clockwise
-    PlayClip = 15,       // str clip, f32 length s, f32 speed, u8 loop
+    SetActive = 3,       // u8 on
+    SetText = 4,         // str text
+    SetColor = 5,        // u32 rgba (0xRRGGBBAA)
+    SetSprite = 6,       // str sprite
+    SetFill = 7,         // f32 fill (0..1)
+    SetInteractable = 8, // u8 on
+    SetHitTest = 9,      // u8 on
+    Reparent = 10,       // u32 parent, u32 sibling
+    SetSibling = 11,     // u32 sibling
+    SetPosition = 12,    // f32 x, f32 y
+    SetSize = 13,        // f32 w, f32 h
+    SetRotation = 14,    // f32 degrees (counter-clockwise)
+    PlayClip = 15,       // str clip, f32 length (seconds), f32 speed, u8 loop
     SetParam = 16,       // str name, f32 value
-    SetInputValue = 17,  // str
-    SetFocus = 18,       // u8
-    SetClass = 19,       // str class, u8 on
-    SetName = 20,        // str
-    SetLine = 21,        // f32 width, u8 loop, u32 count, count x (f32 x, f32 y)
+    SetInputValue = 17,  // str value
+    SetFocus = 18,       // u8 on
+    SetClass = 19,       // str name, u8 on
+    SetName = 20,        // str name
+    SetLine = 21,        // f32 width, u8 loop, points points
     SetAttr = 22,        // str name, str value (host-defined presentation hints, e.g. input mode)
 };
 

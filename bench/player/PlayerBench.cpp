@@ -1,6 +1,6 @@
-// The cost of the save: a write of a full record (Save(true)) against the floor of encrypting and
+// The cost of the save: a write of a full record (Save()) against the floor of encrypting and
 // encoding the same JSON bytes alone, loading it back, and the synchronisation every ledger change
-// makes (Save(false)).
+// makes (Synchronise()).
 #include "engine/Log.hpp"
 #include "game/player/Cryptor.hpp"
 #include "game/player/Player.hpp"
@@ -74,14 +74,14 @@ struct Game {
         auto& prefs = *host.Runtime().GetServices().preferences;
         prefs.Set(Player::GameKey, SaveCodec::Encode(FullRecord(), host.crypto, host.device.identifier));
         player = Player::Instance();
-        player->Save(true); // settles the first-write check, as the first autosave would
+        player->Save(); // settles the first-write check, as the first autosave would
     }
 };
 
 void SaveToFile(benchmark::State& state) {
     Game game;
     for (auto _ : state)
-        benchmark::DoNotOptimize(game.player->Save(true));
+        benchmark::DoNotOptimize(game.player->Save());
     const auto stored = game.host.preferences.Current().at(Player::GameKey);
     state.counters["stored_bytes"] = static_cast<double>(stored.size());
     state.counters["json_bytes"] = static_cast<double>(PlayerDataJson::Write(game.player->Data).size());
@@ -105,7 +105,19 @@ void WriteJsonOnly(benchmark::State& state) {
 }
 BENCHMARK(WriteJsonOnly)->Unit(benchmark::kMicrosecond);
 
-// Save(true) into the native file store on disk: the atomic replace with its fsyncs.
+// The reader alone: the JSON of a full record parsed and checked, without the cipher.
+void ReadJsonOnly(benchmark::State& state) {
+    Game game;
+    const std::string json = PlayerDataJson::Write(game.player->Data);
+    for (auto _ : state) {
+        auto read = PlayerDataJson::Read(json);
+        if (!read.data) state.SkipWithError("the record does not read");
+        benchmark::DoNotOptimize(read);
+    }
+}
+BENCHMARK(ReadJsonOnly)->Unit(benchmark::kMicrosecond);
+
+// Save() into the native file store on disk: the atomic replace with its fsyncs.
 void SaveToFileStore(benchmark::State& state) {
     char pattern[] = "/tmp/thornvale-bench-XXXXXX";
     const std::string dir = ::mkdtemp(pattern) ? pattern : "/tmp";
@@ -113,7 +125,7 @@ void SaveToFileStore(benchmark::State& state) {
         Native::FilePreferences store(dir + "/preferences");
         Game game(&store);
         for (auto _ : state)
-            benchmark::DoNotOptimize(game.player->Save(true));
+            benchmark::DoNotOptimize(game.player->Save());
     }
     std::filesystem::remove_all(dir);
 }
@@ -131,11 +143,13 @@ void Load(benchmark::State& state) {
 }
 BENCHMARK(Load)->Unit(benchmark::kMicrosecond);
 
-// Save(false): what every ledger change costs (9 currencies and the 16 achievement flags).
+// Synchronise(): what every ledger change costs (9 currencies and the 16 achievement flags).
 void Synchronise(benchmark::State& state) {
     Game game;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(game.player->Save(false));
+    for (auto _ : state) {
+        game.player->Synchronise();
+        benchmark::ClobberMemory();
+    }
 }
 BENCHMARK(Synchronise)->Unit(benchmark::kNanosecond);
 

@@ -11,6 +11,8 @@
 #include "engine/Log.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/player/Player.hpp"
+#include "game/scene/Wiring.hpp"
+#include "game/tutorial/TutorialPrefabs.hpp"
 #include "game/ui/BasicWindow.hpp"
 #include "game/ui/prefabs/Interface.hpp"
 #include "game/ui/prefabs/WindowFrame.hpp"
@@ -33,6 +35,10 @@ public:
         player = Player::Instance();
         gameManager = GameManager::Instance();
         ui = UI::BuildInterface(host.Runtime(), {false});
+        const UI::Prefabs::Tutorial tutorial = UI::Prefabs::BuildTutorial(host.Runtime(), ui);
+        Game::Wiring::ConnectManagers(*player, *gameManager);
+        Game::Wiring::ConnectInterface(*gameManager, ui);
+        Game::Wiring::ConnectTutorial(*gameManager, ui, tutorial);
         const UI::RefreshRoute routes[] = {
             UI::RefreshRoute::UpgradeItems, UI::RefreshRoute::UnitItems, UI::RefreshRoute::BuildingBuyButtons,
             UI::RefreshRoute::SoulButtons, UI::RefreshRoute::SkillUpgradeButtons};

@@ -1,7 +1,5 @@
 #include "engine/UI/ClickBlocker.hpp"
 
-#include <algorithm>
-
 #include "engine/GameObject.hpp"
 #include "engine/Runtime.hpp"
 
@@ -13,12 +11,11 @@ void ClickBlocker::OnAttached() {
 }
 
 void ClickBlocker::OnEnable() {
-    auto& list = GetRuntime()._blockers;
-    if (std::find(list.begin(), list.end(), &Object()) == list.end()) list.push_back(&Object());
+    GetRuntime()._clicks.AddBlocker(Object());
 }
 
 void ClickBlocker::OnDisable() {
-    std::erase(GetRuntime()._blockers, &Object());
+    GetRuntime()._clicks.RemoveBlocker(Object());
 }
 
 } // namespace Engine

@@ -7,18 +7,16 @@ std::mutex& MainThreadExecutor::QueueLock() {
     return m;
 }
 
-std::vector<std::function<void()>>& MainThreadExecutor::Queue() {
-    static std::vector<std::function<void()>> q;
+// Static, so that a callback can queue before the executor is made (and from any thread, where
+// making it is not allowed).
+std::vector<Routine>& MainThreadExecutor::Queue() {
+    static std::vector<Routine> q;
     return q;
 }
 
 void MainThreadExecutor::Enqueue(Routine action) {
-    // std::function needs a copyable callable; the routine travels in a shared holder.
-    auto holder = std::make_shared<Routine>(std::move(action));
     std::lock_guard guard(QueueLock());
-    Queue().emplace_back([holder] {
-        if (auto* self = Existing()) self->StartRoutine(std::move(*holder));
-    });
+    Queue().push_back(std::move(action));
 }
 
 namespace {
@@ -37,6 +35,15 @@ std::size_t MainThreadExecutor::PendingCount() {
     return Queue().size();
 }
 
+void MainThreadExecutor::OnAwake() {
+    // Work for a game that has ended must not run in the next one (tests make many).
+    GetRuntime().OnShutdown([] {
+        std::vector<Routine> dropped;
+        std::lock_guard guard(QueueLock());
+        dropped.swap(Queue());
+    });
+}
+
 void MainThreadExecutor::Update() {
     // Take the whole queue under the lock, run it outside: an action may queue another.
     {
@@ -45,7 +52,7 @@ void MainThreadExecutor::Update() {
         _running.swap(Queue());
     }
     for (auto& action : _running)
-        action();
+        StartRoutine(std::move(action));
     _running.clear();
 }
 

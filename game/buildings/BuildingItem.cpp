@@ -1,7 +1,7 @@
 #include "game/buildings/BuildingItem.hpp"
 
 #include "engine/GameObject.hpp"
-#include "game/buildings/PlayerBuildings.hpp"
+#include "game/flow/PlayerBuildings.hpp"
 #include "game/numbers/MoneyParser.hpp"
 #include "game/player/Player.hpp"
 

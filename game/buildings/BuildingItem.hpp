@@ -7,7 +7,7 @@
 #include "engine/UI/Button.hpp"
 #include "engine/UI/Image.hpp"
 #include "engine/UI/Text.hpp"
-#include "game/buildings/Building.hpp"
+#include "game/flow/Building.hpp"
 
 namespace UI::Windows {
 

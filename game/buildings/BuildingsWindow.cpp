@@ -1,9 +1,9 @@
 #include "game/buildings/BuildingsWindow.hpp"
 
 #include "engine/Runtime.hpp"
-#include "game/buildings/PlayerBuildings.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/flow/PlayerBuildings.hpp"
 #include "game/tutorial/TutorialHook.hpp"
 #include "game/ui/UserInterface.hpp"
 

@@ -4,7 +4,6 @@
 
 #include "engine/Runtime.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/numbers/BigNumberPostfix.hpp"
 #include "game/player/Player.hpp"
 
 namespace UI::Windows {
@@ -15,17 +14,10 @@ std::vector<MoneyProto> BuyCountWindow::LoadBuyCounts(Data::Reader& reader) {
     const auto& list = reader.Array(reader.Root(), "buyCounts", "");
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string entry = "buyCounts[" + std::to_string(i) + "]";
-        const auto value = reader.Float(list[i], "value", entry, 1, 999);
-        const std::string postfix = reader.OptionalString(list[i], "postfix", "none");
-        std::optional<BigNumberPostfix> group;
-        for (int g = 0; g <= static_cast<int>(BigNumberPostfix::E); ++g)
-            if (BigNumberPostfixName(static_cast<BigNumberPostfix>(g)) == postfix)
-                group = static_cast<BigNumberPostfix>(g);
-        if (!group) reader.Fail(entry, "\"postfix\" " + postfix + " is not a group name (none, K .. E)");
-        if (!value || !group) continue;
-        MoneyProto size(*value, *group);
-        reader.Unique(seen, size.GetMoney().ToString(), entry, "size");
-        sizes.push_back(size);
+        const auto size = reader.Money(list[i], entry, 1, 999);
+        if (!size) continue;
+        reader.Unique(seen, size->GetMoney().ToString(), entry, "size");
+        sizes.push_back(*size);
     }
     if (list.empty()) reader.Fail("buyCounts", "no batch sizes");
     // A new record's choice is position 0: it must buy single items.

@@ -1,8 +1,6 @@
 #include "game/buildings/BuyCountWindowPrefab.hpp"
 
 #include "engine/Log.hpp"
-#include "engine/Trackable.hpp"
-#include "game/ui/UserInterface.hpp"
 #include "game/ui/prefabs/Widgets.hpp"
 #include "game/ui/prefabs/WindowFrame.hpp"
 
@@ -17,12 +15,6 @@ Engine::GameObject& BuildBuyCountButton(Engine::GameObject& parent) {
     b->countText = &MakeText(button.Object(), "countText", "", "label");
     button.AddListener([b] { b->OnButtonClick(); });
     return button.Object();
-}
-
-UserInterface* FindInterface(Engine::GameObject& from) {
-    for (Engine::GameObject* o = &from; o; o = o->Parent())
-        if (auto* ui = o->GetComponent<UserInterface>()) return ui;
-    return UserInterface::Existing();
 }
 
 } // namespace
@@ -48,13 +40,6 @@ Windows::BuyCountWindow& BuildBuyCountWindow(Engine::GameObject& parent, Engine:
     w.listParent = &list;
     w.buttonTemplate = [](Engine::GameObject& p) -> Engine::GameObject& { return BuildBuyCountButton(p); };
     w.taskbarBuyCountButtonText = taskbarText;
-    // The stored choice is applied at start, before the window was ever opened.
-    if (UserInterface* ui = FindInterface(parent)) {
-        Engine::Weak<Windows::BuyCountWindow> window(&w);
-        ui->hooks.saveBuyCount = [window](int index, bool saveData) {
-            if (Windows::BuyCountWindow* wnd = window.Get()) wnd->SaveBuyCount(index, saveData);
-        };
-    }
     return w;
 }
 

@@ -14,8 +14,8 @@ struct BuyCountTaskButton {
 BuyCountTaskButton BuildBuyCountTaskButton(Engine::GameObject& parent);
 
 // The buy-amount window, inactive, with the sizes of data/buycount.json. taskbarText is the text the
-// choice is shown on (BuildBuyCountTaskButton's). It also takes the interface's saveBuyCount slot,
-// so the stored choice is applied at start before the window was ever opened. Call inside a
+// choice is shown on (BuildBuyCountTaskButton's). The scene gives it the interface's saveBuyCount
+// slot, so the stored choice is applied at start before the window was ever opened. Call inside a
 // BuildScope.
 Windows::BuyCountWindow& BuildBuyCountWindow(Engine::GameObject& parent, Engine::Text* taskbarText = nullptr);
 

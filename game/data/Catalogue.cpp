@@ -165,6 +165,18 @@ bool Reader::Bool(const Json& object, std::string_view key, std::string_view ent
     return v.get<bool>();
 }
 
+std::optional<MoneyProto> Reader::Money(const Json& amount, std::string_view entry, float min, float max) {
+    const auto value = Float(amount, "value", entry, min, max);
+    const std::string postfix = OptionalString(amount, "postfix", "none");
+    std::optional<BigNumberPostfix> group;
+    for (int g = 0; g <= static_cast<int>(BigNumberPostfix::E); ++g)
+        if (BigNumberPostfixName(static_cast<BigNumberPostfix>(g)) == postfix)
+            group = static_cast<BigNumberPostfix>(g);
+    if (!group) Fail(entry, "\"postfix\" " + postfix + " is not a group name (none, K .. E)");
+    if (!value || !group) return std::nullopt;
+    return MoneyProto(*value, *group);
+}
+
 void Reader::Unique(std::vector<std::string>& seen, const std::string& value, std::string_view entry,
                     std::string_view what) {
     if (std::find(seen.begin(), seen.end(), value) != seen.end()) {

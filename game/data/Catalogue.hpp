@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/numbers/MoneyProto.hpp"
+
 namespace Data {
 
 using Json = nlohmann::ordered_json;
@@ -34,6 +36,7 @@ public:
     Reader(std::string path, std::string_view text);
 
     bool Ok() const { return _problems.empty(); }
+    const std::string& Path() const { return _path; }
     const std::vector<Problem>& Problems() const { return _problems; }
     const Json& Root() const { return _root; }
 
@@ -50,6 +53,9 @@ public:
     std::optional<float> Float(const Json& object, std::string_view key, std::string_view entry, float min,
                                float max);
     bool Bool(const Json& object, std::string_view key, std::string_view entry, bool fallback);
+    // An amount written {"value": 3.5, "postfix": "K"} (no postfix: none): nullopt (and a problem)
+    // when the value is absent or outside min..max, or the postfix is not a group name.
+    std::optional<MoneyProto> Money(const Json& amount, std::string_view entry, float min, float max);
     // Fails when a value is seen twice (ids, names).
     void Unique(std::vector<std::string>& seen, const std::string& value, std::string_view entry,
                 std::string_view what);

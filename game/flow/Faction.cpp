@@ -3,10 +3,10 @@
 #include "engine/FrameTimer.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
-#include "game/buildings/BuildingHandler.hpp"
-#include "game/buildings/PlayerBuildings.hpp"
+#include "game/flow/BuildingHandler.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/LoadManager.hpp"
+#include "game/flow/PlayerBuildings.hpp"
 #include "game/player/Player.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/Routine.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Trackable.hpp"
-#include "game/buildings/Building.hpp"
+#include "game/flow/Building.hpp"
 #include "game/numbers/BigNumber.hpp"
 #include "game/player/FactionType.hpp"
 

@@ -1,23 +1,10 @@
 #include "game/flow/FactionManager.hpp"
 
+#include "game/flow/FactionCatalogue.hpp"
 #include "game/player/Player.hpp"
-#include "game/ui/UserInterface.hpp"
 
 void FactionManager::OnAwake() {
     Instance(); // known from now on, also to code that only looks for an existing manager
-    if (UI::UserInterface* ui = UI::UserInterface::Existing()) {
-        ui->hooks.totalProduction = []() -> std::optional<BigNumber> {
-            Faction* faction = FindPlayerFaction();
-            if (!faction) return std::nullopt;
-            return faction->earnPerSecond;
-        };
-        ui->hooks.resetFactionProperties = [] {
-            if (FactionManager* fm = Existing()) fm->ResetFactionProperties();
-        };
-        ui->hooks.onChangeFaction = [] {
-            if (FactionManager* fm = Existing()) fm->OnChangeFaction();
-        };
-    }
     OnChangeFaction();
 }
 
@@ -40,35 +27,15 @@ Faction* FactionManager::FindPlayerFaction() {
 }
 
 CurrencyType FactionManager::GetFactionCurrency(FactionType faction) {
-    switch (faction) {
-    case FactionType::None:
-        return CurrencyType::GoddessCoin;
-    case FactionType::Human:
-        return CurrencyType::HumanCoin;
-    case FactionType::Elf:
-        return CurrencyType::ElvenCoin;
-    case FactionType::Undead:
-        return CurrencyType::UndeadCoin;
-    case FactionType::Orc:
-        return CurrencyType::OrcCoin;
-    default:
-        return CurrencyType::NormalCoin;
-    }
+    // Without a faction the coin is the goddess's.
+    if (faction == FactionType::None) return CurrencyType::GoddessCoin;
+    const FactionRecord* record = FactionCatalogue::Get().Find(faction);
+    return record ? record->coin : CurrencyType::NormalCoin;
 }
 
 std::string_view FactionManager::GetFactionName(FactionType faction) {
-    switch (faction) {
-    case FactionType::Human:
-        return "Human";
-    case FactionType::Elf:
-        return "Elf";
-    case FactionType::Undead:
-        return "Undead";
-    case FactionType::Orc:
-        return "Orc";
-    default:
-        return "None";
-    }
+    const FactionRecord* record = FactionCatalogue::Get().Find(faction);
+    return record ? std::string_view(record->name) : std::string_view("None");
 }
 
 void FactionManager::OnChangeFaction() {

@@ -6,14 +6,14 @@
 #include "game/flow/Faction.hpp"
 #include "game/numbers/CurrencyType.hpp"
 #include "game/player/FactionType.hpp"
+#include "game/player/PlayerData.hpp"
 
-// The four factions and the loading of the player's faction world. Its object starts switched
-// off and is switched on by the loading sequence; code that may run before then asks Existing().
+// The factions of the catalogue (one Faction each) and the loading of the player's faction world.
+// Its object starts switched off and is switched on by the loading sequence; code that may run
+// before then asks Existing().
 class FactionManager : public Engine::Utils::Singleton<FactionManager> {
 public:
-    static constexpr int BuildingsPerFaction = 10;
-    // None included: sizes the per-faction lists of the player record.
-    static constexpr int FactionCount = 5;
+    static constexpr int BuildingsPerFaction = PlayerData::BuildingCount;
 
     std::vector<Faction*> Factions;
 
@@ -24,7 +24,9 @@ public:
     // The player's faction of the manager when there is one, without making a manager.
     static Faction* FindPlayerFaction();
 
+    // The faction's coin from its record: the goddess coin for None, gold for a value no record has.
     static CurrencyType GetFactionCurrency(FactionType faction);
+    // The record's name; "None" for None and for a value no record has.
     static std::string_view GetFactionName(FactionType faction);
 
     // Unloads every faction world and loads the one of the player's faction (none for None).

@@ -1,7 +1,6 @@
 #include "game/flow/GameManager.hpp"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 #include "engine/Input.hpp"
@@ -9,14 +8,10 @@
 #include "engine/Runtime.hpp"
 #include "game/flow/CurrencyProto.hpp"
 #include "game/flow/Faction.hpp"
+#include "game/flow/FactionCatalogue.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/LoadManager.hpp"
-#include "game/flow/WelcomeAgainWindow.hpp"
 #include "game/player/Player.hpp"
-#include "game/tutorial/TutorialHook.hpp"
-#include "game/ui/OnScreenShower.hpp"
-#include "game/ui/UserInterface.hpp"
-#include "game/ui/WindowsManager.hpp"
 
 namespace {
 
@@ -31,12 +26,6 @@ const char* TrueFalse(bool value) {
 BigNumber PlayerProduction() {
     Faction* faction = FactionManager::FindPlayerFaction();
     return faction ? faction->earnPerSecond : BigNumber::zero;
-}
-
-UI::Windows::WelcomeAgainWindow* WelcomeWindow() {
-    UI::UserInterface* ui = UI::UserInterface::Existing();
-    if (!ui || !ui->wndMgr) return nullptr;
-    return dynamic_cast<UI::Windows::WelcomeAgainWindow*>(ui->wndMgr->welcomeAgainWnd);
 }
 
 } // namespace
@@ -65,6 +54,15 @@ void GameManager::NudgeTutorialAfterGold() {
         routes.tutorialPerformNextAction(1);
 }
 
+int GameManager::TutorialProgress(int state) const {
+    return routes.tutorialStateProgress ? routes.tutorialStateProgress(state) : -1;
+}
+
+void GameManager::ReportToTutorial(int state, int waitsFor) {
+    if (routes.tutorialPerformNextAction && TutorialProgress(state) == waitsFor)
+        routes.tutorialPerformNextAction(state);
+}
+
 bool GameManager::RemoveCurrency(const BigNumber& valueToRemove, CurrencyType currencyType) {
     Player* player = Player::Instance();
     if (!player || !player->RemoveCurrency(valueToRemove, currencyType)) return false;
@@ -91,10 +89,6 @@ void GameManager::SetFlag(std::string_view flagName, const BigNumber& value, boo
 void GameManager::OnAwake() {
     Instance(); // known from now on, also to code that only looks for an existing manager
     RegisterMethod(CheckOfflineMethod, [this] { CheckOfflineProductionReward(); });
-    if (Player* player = Player::Instance())
-        player->hooks.refreshTotalEfficiency = [] {
-            if (GameManager* gm = Existing()) gm->RefreshTotalEfficiency();
-        };
 }
 
 void GameManager::ConsoleWrite(const std::string& line) {
@@ -129,7 +123,7 @@ void GameManager::AddTapCurrency(Engine::Vec3 tapPosition) {
     Player* player = Player::Instance();
     // Without a faction there is no world to tap.
     if (!player || player->Data.Faction == FactionType::None) return;
-    TutorialHook::Report(0, 3);
+    ReportToTutorial(0, 3);
     AddFlag("tapCount", BigNumber::one, true);
     const int r = GetRuntime().GetRandom().Range(1, 100);
     if (r <= 80 || !AddTapFactionCoin(tapPosition)) AddTapMoney(tapPosition);
@@ -158,11 +152,14 @@ bool GameManager::AddTapFactionCoin(Engine::Vec3 tapPosition) {
     const int drop = player->GetPoint(PointType::FactionCoinDrop);
     if (drop <= 0) return false;
     const int n = GetFactionCoinDropValue(drop);
-    FactionType faction = player->Data.Faction;
-    if (player->IsFactionUpgradeObtained(AllFactionCoinsUpgrade, FactionType::None))
-        faction = static_cast<FactionType>(GetRuntime().GetRandom().Range(1, 4));
+    CurrencyType currency = FactionManager::GetFactionCurrency(player->Data.Faction);
+    // The coin of any faction, at random.
+    const auto& factions = FactionCatalogue::Get().Records();
+    if (player->IsFactionUpgradeObtained(AllFactionCoinsUpgrade, FactionType::None) && !factions.empty())
+        currency = factions[static_cast<std::size_t>(
+                                GetRuntime().GetRandom().Range(1, static_cast<int>(factions.size())) - 1)]
+                       .coin;
     if (n <= 0) return false;
-    const CurrencyType currency = FactionManager::GetFactionCurrency(faction);
     const BigNumber value = BigNumber::From(n);
     AddCurrency(value, currency);
     ShowTap(value, tapPosition, currency);
@@ -170,14 +167,13 @@ bool GameManager::AddTapFactionCoin(Engine::Vec3 tapPosition) {
 }
 
 void GameManager::ShowTap(const BigNumber& value, Engine::Vec3 tapPosition, CurrencyType currencyType) {
-    UI::UserInterface* ui = UI::UserInterface::Existing();
-    if (ui && ui->screenShower) ui->screenShower->ShowEarnTapMoney(value, tapPosition, currencyType);
+    if (routes.showTap) routes.showTap(value, tapPosition, currencyType);
 }
 
 void GameManager::RefreshTotalEfficiency() {
     if (Faction* faction = FactionManager::FindPlayerFaction())
         faction->earnPerSecond = faction->GetTotalBuildingEfficiency();
-    if (UI::UserInterface* ui = UI::UserInterface::Existing()) ui->RefreshTotalEfficiencyValue();
+    if (routes.refreshTotalProduction) routes.refreshTotalProduction();
 }
 
 void GameManager::SetBuyCount(const BigNumber& count, int index, bool saveData) {
@@ -185,7 +181,7 @@ void GameManager::SetBuyCount(const BigNumber& count, int index, bool saveData) 
     if (!saveData) return;
     if (Player* player = Player::Instance()) {
         player->Data.BuyCountIndex = index;
-        player->Save(false);
+        player->Synchronise();
     }
 }
 
@@ -193,7 +189,7 @@ void GameManager::SetBuyCount(const BigNumber& count, int index, bool saveData) 
 
 void GameManager::SetAfterLoad() {
     ConsoleWrite("GameManager setAfterLoad performed");
-    if (UI::UserInterface* ui = UI::UserInterface::Existing()) ui->RefreshUserInterface();
+    if (routes.refreshUserInterface) routes.refreshUserInterface();
     SetOfflineAffectsTimeOnAppFocus();
     Invoke(CheckOfflineMethod, OfflineCheckDelay);
 }
@@ -210,7 +206,7 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
         checkOfflineReward = true;
     }
     // A hidden page gets no more frames: the record is written here and now.
-    player->Save(true);
+    player->Save();
 }
 
 // Leaving the page (closing the tab, reloading) is the last moment the game runs: like a pause, the
@@ -221,7 +217,7 @@ void GameManager::OnApplicationQuit() {
     if (!player) return;
     ConsoleWrite("SaveLastPlayedTime On Quit");
     player->SaveLastPlayedTime();
-    player->Save(true);
+    player->Save();
 }
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
@@ -250,7 +246,7 @@ void GameManager::SetOfflineAffectsTimeOnAppFocus() {
         if (affect.workOffline)
             affect.duration = static_cast<std::int32_t>(std::clamp<std::int64_t>(
                 std::int64_t{affect.duration} - away, 0, std::numeric_limits<std::int32_t>::max()));
-    player->Save(false);
+    player->Synchronise();
 }
 
 void GameManager::CheckOfflineProductionReward() {
@@ -285,40 +281,45 @@ bool GameManager::GiveOfflineProductionReward(int deltaTime, bool itemshop) {
         player->SaveLastPlayedTime();
     }
 
-    UI::Windows::WelcomeAgainWindow* window = WelcomeWindow();
+    // Paid now; the window lists the same amounts once everything is paid.
+    std::vector<CurrencyProto> paid;
     AddCurrency(gold, CurrencyType::NormalCoin);
-    if (window) {
-        window->SetWindow(itemshop);
-        window->AddCurrency(CurrencyProto{gold, CurrencyType::NormalCoin});
-    }
+    paid.push_back(CurrencyProto{gold, CurrencyType::NormalCoin});
     auto pay = [&](const BigNumber& value, CurrencyType type) {
         if (value < BigNumber::one) return;
         AddCurrency(value, type);
-        if (window) window->AddCurrency(CurrencyProto{value, type});
+        paid.push_back(CurrencyProto{value, type});
     };
-    if (player->IsFactionUpgradeObtained(AllFactionCoinsUpgrade, FactionType::None)) {
-        // Coins of every faction: one entry per faction value, the goddess coin's included.
-        std::array<BigNumber, FactionManager::FactionCount> entries{};
+    const auto& factions = FactionCatalogue::Get().Records();
+    if (player->IsFactionUpgradeObtained(AllFactionCoinsUpgrade, FactionType::None) && !factions.empty()) {
+        // Coins of every faction, split evenly, the rest to one faction at random; a few coins go
+        // one at a time to factions at random.
+        const int count = static_cast<int>(factions.size());
+        const BigNumber shares = BigNumber::From(count);
+        std::vector<BigNumber> entries(factions.size());
         Engine::Random& random = GetRuntime().GetRandom();
-        if (coins < BigNumber{4}) {
+        auto anyEntry = [&]() -> BigNumber& {
+            return entries[static_cast<std::size_t>(random.Range(1, count) - 1)];
+        };
+        if (coins < shares) {
             for (int i = 0; i < 3; ++i)
-                entries[static_cast<std::size_t>(random.Range(1, 4))].Add(1, BigNumberPostfix::none);
+                anyEntry().Add(1, BigNumberPostfix::none);
         } else {
-            const BigNumber q = coins / BigNumber{4};
-            const BigNumber rest = coins - q * BigNumber{4};
+            const BigNumber q = coins / shares;
+            const BigNumber rest = coins - q * shares;
             if (rest > BigNumber::zero) {
-                auto& entry = entries[static_cast<std::size_t>(random.Range(1, 4))];
+                BigNumber& entry = anyEntry();
                 entry = entry + rest;
             }
-            for (std::size_t i = 1; i < entries.size(); ++i)
-                entries[i] = entries[i] + q;
+            for (BigNumber& entry : entries)
+                entry = entry + q;
         }
         for (std::size_t i = 0; i < entries.size(); ++i)
-            pay(entries[i], FactionManager::GetFactionCurrency(static_cast<FactionType>(i)));
+            pay(entries[i], factions[i].coin);
     } else {
         pay(coins, currency);
     }
-    if (window) window->OpenWindow();
+    if (routes.showOfflineReward) routes.showOfflineReward(itemshop, paid);
     return true;
 }
 
@@ -342,7 +343,5 @@ BigNumber GameManager::GetOfflineFactionCoinProductionValue(int offlineTime) {
     const int offlinePoint = player->GetPoint(PointType::OfflineProduction);
     ConsoleWrite("offline point: " + std::to_string(offlinePoint));
     const std::int64_t m = offlinePoint / 1000;
-    const BigNumber result = BigNumber::From((n / 10) * (m + 1));
-    ConsoleWrite("jest: " + result.ToString());
-    return result;
+    return BigNumber::From((n / 10) * (m + 1));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Math.hpp"
 #include "engine/Utils/Singleton.hpp"
+#include "game/flow/CurrencyProto.hpp"
 #include "game/numbers/BigNumber.hpp"
 #include "game/numbers/CurrencyType.hpp"
 #include "game/player/FactionType.hpp"
@@ -9,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The game's manager. Its currency and flag layer is what the rest of the game calls to change
 // currencies and flags: besides the player's ledger it refreshes what shows them, feeds the
@@ -16,15 +18,25 @@
 // faction coins, keeps the production rate current, and pays the time spent away.
 class GameManager : public Engine::Utils::Singleton<GameManager> {
 public:
-    // Where the refreshes go. The interface, the achievements and the tutorial set their slot when
-    // they register; an empty slot is skipped.
+    // How the game manager tells the parts above it: the interface, the achievements, the
+    // tutorial and the welcome-back window fill their slot when they are built or wake; an empty
+    // slot is skipped.
     struct Routes {
         // The currency's display and the buy buttons that depend on it.
         std::function<void(CurrencyType)> refreshCurrencyValue;
+        // The production total shown on the top bar.
+        std::function<void()> refreshTotalProduction;
+        // Once, when loading ends: every display from the record.
+        std::function<void()> refreshUserInterface;
+        // A tap's floating text with its amount and coin, at a screen position.
+        std::function<void(const BigNumber& value, Engine::Vec3 position, CurrencyType currency)> showTap;
+        // What the time away paid, in listing order; itemshop: bought in the shop, no advert offer.
+        std::function<void(bool itemshop, const std::vector<CurrencyProto>& paid)> showOfflineReward;
         // An achievement flag changed: the open achievement window and the row counting it.
         std::function<void(const std::string& flagName)> refreshAchievementFlag;
-        // The progress (0..100) of the tutorial state at a position of the tutorial's list, and
-        // that state performing its next action.
+        // The progress (0..100) of the tutorial state at a position of the tutorial's list (-1 when
+        // there is no such state), and that state performing its next action. Every part below the
+        // tutorial reaches the lessons through these two.
         std::function<int(int state)> tutorialStateProgress;
         std::function<void(int state)> tutorialPerformNextAction;
         // The debug console's trace lines; the engine log (info) while there is no console.
@@ -84,6 +96,10 @@ public:
     BigNumber GetOfflineFactionCoinProductionValue(int offlineTime);
 
     void ConsoleWrite(const std::string& line);
+    // The tutorial's progress of a state through the routes; -1 without a tutorial or such a state.
+    int TutorialProgress(int state) const;
+    // A lesson hook: the state performs its next action when its progress is exactly waitsFor.
+    void ReportToTutorial(int state, int waitsFor);
 
 protected:
     void OnAwake() override;

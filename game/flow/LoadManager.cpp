@@ -1,11 +1,13 @@
 #include "game/flow/LoadManager.hpp"
 
 #include "engine/Runtime.hpp"
-#include "game/consent/PrivacyConsent.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/tutorial/TutorialManager.hpp"
-#include "game/ui/AudioControl.hpp"
-#include "game/ui/LoadingWindow.hpp"
+
+namespace {
+void Run(const std::function<void()>& step) {
+    if (step) step();
+}
+} // namespace
 
 bool LoadManager::IsGameLoaded() {
     LoadManager* manager = Existing();
@@ -14,12 +16,10 @@ bool LoadManager::IsGameLoaded() {
 
 void LoadManager::OnAwake() {
     Instance(); // known from now on, also to code that only looks for an existing manager
-    if (PrivacyConsent::IsConsentNeeded())
-        PrivacyConsent::ShowDialog([] {
-            if (LoadManager* manager = Existing()) manager->StartGame();
-        });
-    else
-        StartGame();
+    const bool asked = steps.askConsent && steps.askConsent([] {
+        if (LoadManager* manager = Existing()) manager->StartGame();
+    });
+    if (!asked) StartGame();
 }
 
 void LoadManager::StartGame() {
@@ -53,7 +53,7 @@ void LoadManager::Initialize() {
 }
 
 void LoadManager::SetLoadingTarget(float target) {
-    if (loadWnd) loadWnd->SetProgress(target);
+    if (steps.setLoadingProgress) steps.setLoadingProgress(target);
 }
 
 Engine::Routine LoadManager::LoadManagers() {
@@ -63,7 +63,7 @@ Engine::Routine LoadManager::LoadManagers() {
     if (FactionObject) FactionObject->SetActive(true);
     co_await Engine::WaitForSeconds{FactionWait};
 
-    if (audioControl) audioControl->SetAudioSetting();
+    Run(steps.applyAudioSetting);
     SetLoadingTarget(0.2f);
     const float step =
         ManagersToLoad.empty() ? 0.0f : ManagersShare / static_cast<float>(ManagersToLoad.size());
@@ -78,10 +78,10 @@ Engine::Routine LoadManager::LoadManagers() {
     }
 
     if (GameManager* gm = GameManager::Instance()) gm->SetAfterLoad();
-    if (TutorialManager* tutorial = TutorialManager::Existing()) tutorial->SetTutorialCompleteIfStarted();
+    Run(steps.restartHalfDoneLessons);
     co_await Engine::WaitForSeconds{CloseWait};
 
     isGameLoaded = true;
     SetLoadingTarget(1.0f);
-    if (loadWnd) loadWnd->CloseWindow();
+    Run(steps.closeLoading);
 }

@@ -6,13 +6,7 @@
 #include "engine/Routine.hpp"
 #include "engine/Services/Purchases.hpp"
 #include "engine/Utils/Singleton.hpp"
-
-namespace UI {
-class AudioControl;
-namespace Windows {
-class LoadingWindow;
-}
-} // namespace UI
+#include "game/flow/StartUpSteps.hpp"
 
 // The start-up sequence: privacy consent when it is needed, the platform kits, then the faction
 // world and the managers switched on one at a time behind the loading screen while its bar fills.
@@ -32,8 +26,8 @@ public:
     std::vector<Engine::GameObject*> ManagersToLoad;
     // Switched on before the managers (the faction manager's object).
     Engine::GameObject* FactionObject = nullptr;
-    UI::Windows::LoadingWindow* loadWnd = nullptr;
-    UI::AudioControl* audioControl = nullptr;
+    // What the sequence asks of the consent, the loading window, the music and the tutorial.
+    StartUpSteps steps;
     // The products the purchase service is initialised with.
     std::vector<Engine::IPurchases::Product> purchaseCatalogue;
     // The progress credited to the managers switched on so far.

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <string_view>
 
 // Index of the live currency amounts and of the saved currency list.
 enum class CurrencyType : int {
@@ -12,4 +14,11 @@ enum class CurrencyType : int {
     AncientCoin = 7,
     ExpeditionKey = 8,
     Max = 9,
+};
+
+// The enumerators' own names, by value, as catalogues write them ("ElvenCoin").
+inline constexpr std::array<std::string_view, static_cast<std::size_t>(CurrencyType::Max)> CurrencyTypeNames =
+    {
+        "NormalCoin", "Gem",         "HumanCoin",   "OrcCoin",       "ElvenCoin",
+        "UndeadCoin", "GoddessCoin", "AncientCoin", "ExpeditionKey",
 };

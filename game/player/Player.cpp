@@ -61,7 +61,7 @@ void Player::Load() {
     }
     Data = std::move(*loaded);
     RebuildLiveState();
-    if (_isNew) Save(false);
+    if (_isNew) Synchronise();
 }
 
 void Player::ReplaceData(PlayerData data) {
@@ -109,9 +109,8 @@ bool Player::WritesHeld() {
     return false;
 }
 
-bool Player::Save(bool saveToFile) {
+bool Player::Save() {
     Synchronise();
-    if (!saveToFile) return true;
     _saveTimer = 0;
     if (WritesHeld()) return false;
     Engine::Services& services = GetRuntime().GetServices();
@@ -183,7 +182,7 @@ void Player::Update() {
     }
     if (_saveTimer >= _saveDelay) {
         _saveTimer = 0;
-        Save(true);
+        Save();
     }
 }
 
@@ -218,7 +217,7 @@ void Player::SetCurrency(const BigNumber& newValue, CurrencyType currencyType) {
         return;
     }
     Currencies[static_cast<std::size_t>(i)] = newValue;
-    Save(false);
+    Synchronise();
 }
 
 void Player::AddCurrency(const BigNumber& bigNumberToAdd, CurrencyType currencyType) {
@@ -262,14 +261,14 @@ BigNumber Player::GetUpgradeLevel(FactionType type, int upgradeId) const {
 void Player::AdvanceUpgrade(FactionType type, int upgradeId, const BigNumber& value) {
     if (BigNumber* level = Level(Data.Upgrades, type, upgradeId, "upgrade")) {
         *level = *level + value;
-        Save(false);
+        Synchronise();
     }
 }
 
 void Player::ObtainUpgrade(int upgradeId, FactionType type) {
     if (BigNumber* level = Level(Data.Upgrades, type, upgradeId, "upgrade")) {
         *level = BigNumber::one;
-        Save(false);
+        Synchronise();
     }
 }
 
@@ -291,7 +290,7 @@ bool Player::IsFactionUpgradeObtained(int upgradeId, FactionType type) const {
 void Player::ObtainFactionUpgrade(int upgradeId, FactionType type) {
     if (BigNumber* level = Level(Data.FactionUpgrades, type, upgradeId, "faction upgrade")) {
         *level = BigNumber::one;
-        Save(false);
+        Synchronise();
     }
 }
 
@@ -303,7 +302,7 @@ BigNumber Player::GetUnitLevel(FactionType type, int unitId) const {
 void Player::AdvanceUnit(FactionType type, int unitId, const BigNumber& value) {
     if (BigNumber* level = Level(Data.Units, type, unitId, "unit")) {
         *level = *level + value;
-        Save(false);
+        Synchronise();
     }
 }
 
@@ -315,7 +314,7 @@ BigNumber Player::GetSkillLevel(FactionType type, int skillId) const {
 void Player::AdvanceSkill(FactionType type, int skillId, const BigNumber& value) {
     if (BigNumber* level = Level(Data.Skills, type, skillId, "skill")) {
         *level = *level + value;
-        Save(false);
+        Synchronise();
     }
 }
 
@@ -335,7 +334,7 @@ void Player::ObtainShopBoost(int id) {
         return;
     }
     Data.ShopBoosts[static_cast<std::size_t>(id)] = true;
-    Save(false);
+    Synchronise();
 }
 
 const BigNumber& Player::GetFlag(std::string_view flagName) const {
@@ -353,7 +352,7 @@ void Player::SetFlag(std::string_view flagName, const BigNumber& value, bool sav
     } else if (value > BigNumber::zero) {
         Flags.emplace(std::string(flagName), value);
     }
-    if (save) Save(false);
+    if (save) Synchronise();
 }
 
 namespace {
@@ -377,26 +376,28 @@ bool Player::SetAchievementProgress(int achievementId, std::int16_t progress) {
         static_cast<std::size_t>(achievementId) >= Data.Achievements.size())
         return false;
     Data.Achievements[static_cast<std::size_t>(achievementId)].progress = progress;
-    Save(false);
+    Synchronise();
     return true;
 }
 
 void Player::SetExpedition(int difficulty) {
     Data.Expedition.difficulty = difficulty;
     Data.Expedition.isActive = true;
-    Save(false);
+    Synchronise();
 }
 
 void Player::ClearExpedition() {
     Data.Expedition.difficulty = 0;
     Data.Expedition.isActive = false;
-    Save(false);
+    Synchronise();
 }
 
 void Player::ChooseFaction(FactionType faction) {
-    if (faction < FactionType::Human || faction > FactionType::Orc) return;
+    // A faction is an id the record keeps per-faction lists for; None is no choice.
+    const int id = static_cast<int>(faction);
+    if (id <= static_cast<int>(FactionType::None) || id >= PlayerData::FactionCount) return;
     Data.Faction = faction;
-    Save(true);
+    Save();
 }
 
 std::int32_t Player::GetCurrentTime() const {
@@ -406,7 +407,7 @@ std::int32_t Player::GetCurrentTime() const {
 
 void Player::SaveLastPlayedTime() {
     Data.LastPlayedTime = GetCurrentTime();
-    Save(false);
+    Synchronise();
 }
 
 // --- points --------------------------------------------------------------------------------------
@@ -437,7 +438,7 @@ bool Player::SetPoint(PointType pointType, std::int64_t value) {
     std::int32_t* slot = PointSlot(pointType);
     if (!slot) return false;
     *slot = Clamp32(std::max<std::int64_t>(value, 0));
-    Save(false);
+    Synchronise();
     if (pointType == PointType::MaxMana || pointType == PointType::SoulMana) {
         // For SoulMana this is its own value, not the whole maximum.
         const std::int32_t limit = GetPoint(pointType);
@@ -510,7 +511,7 @@ void Player::AddAffect(AffectType affectType, std::int64_t duration, PointType p
         Data.Affects.push_back(added);
         if (point != PointType::None) SetPoint(point, std::int64_t{GetExactPointValue(point)} + added.value);
     }
-    Save(false);
+    Synchronise();
 }
 
 bool Player::IsAffectActive(AffectType affectType) const {
@@ -535,7 +536,7 @@ bool Player::RemoveAffect(const Affect& affect) {
         if (Point::IsBuildingEfficiencyIncreasePoint(ending.point) && hooks.refreshTotalEfficiency)
             hooks.refreshTotalEfficiency();
     } else {
-        Save(false);
+        Synchronise();
     }
     return true;
 }

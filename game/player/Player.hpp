@@ -47,14 +47,16 @@ public:
     std::array<BigNumberSigned, 3> ArmyStats{};
 
     // --- record and save ---------------------------------------------------------------------
-    // Synchronises the live currencies and flags into the record; with saveToFile also writes the
-    // record to the preferences store. False when a write was asked for and did not happen.
-    bool Save(bool saveToFile);
+    // Copies the live currencies and flags into the record in memory; nothing is written.
+    void Synchronise();
+    // Synchronises, then writes the record to the preferences store. False when nothing was
+    // written (held, no store, a failed write) or the store could not make the write durable.
+    bool Save();
     // True when loading found no readable record and a new one was made.
     bool IsNewRecord() const { return _isNew; }
     // What loading said about the stored save: its repairs, or why it could not be read.
     const std::vector<std::string>& LoadReport() const { return _loadReport; }
-    // While condition holds, Save(true) only synchronises and the store keeps the record it has: a
+    // While condition holds, Save() only synchronises and the store keeps the record it has: a
     // faction reload puts its bonuses back over several seconds and writes once at its end, so a
     // game closed in between starts from the record before the choice.
     void HoldWritesWhile(std::function<bool()> condition) { _holdWrites = std::move(condition); }
@@ -97,7 +99,8 @@ public:
     void SetExpedition(int difficulty);
     void ClearExpedition();
     bool IsExpeditionActive() const { return Data.Expedition.isActive; }
-    // Human..Orc only: the record takes the faction and is written at once.
+    // A faction the record has lists for (1 .. FactionCount - 1): the record takes it and is
+    // written at once.
     void ChooseFaction(FactionType faction);
     // The device's clock in whole Unix seconds, kept within 32 bits.
     std::int32_t GetCurrentTime() const;
@@ -134,7 +137,6 @@ protected:
 
 private:
     void Load();
-    void Synchronise();
     void RebuildLiveState();
     void AssignHandles();
     Affect* FindAffect(AffectType type);

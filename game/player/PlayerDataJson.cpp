@@ -4,14 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <map>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -45,12 +49,8 @@ class Writer {
 public:
     explicit Writer(std::string& out) : _out(out) {}
 
+    void Char(char c) { _out += c; }
     void Raw(std::string_view text) { _out.append(text); }
-    void Key(std::string_view key) {
-        _out += '"';
-        _out.append(key);
-        _out += "\":";
-    }
     void Int(std::int64_t v) {
         char buffer[24];
         char* end = buffer + sizeof buffer;
@@ -64,7 +64,7 @@ public:
         if (negative) *--p = '-';
         _out.append(p, static_cast<std::size_t>(end - p));
     }
-    void Bool(bool v) { _out.append(v ? "true" : "false"); }
+    void Bool(bool v) { _out.append(v ? std::string_view("true") : std::string_view("false")); }
     // The hot path of the whole save: 13 small integers per number, written into a local buffer
     // and appended once.
     void Groups(const BigNumber& n) {
@@ -169,510 +169,655 @@ private:
     std::string& _out;
 };
 
-void WriteLevels(Writer& w, const std::vector<LevelWrapper>& levels) {
-    w.Raw("[");
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        w.Raw(i ? ",{\"data\":" : "{\"data\":");
-        w.Groups(levels[i].data);
-        w.Raw("}");
-    }
-    w.Raw("]");
+// ---------------------------------------------------------------------------------------------------
+// The saved fields. Every record the save holds lists its fields once, as (key, member, kind); the
+// writer and the reader both walk these tables, in this order, so a key is spelled in one place.
+
+// How a list is read; everything else is read as its type says.
+enum class Kind {
+    Plain,      // not a list: a number, enumeration, true/false, text, big number or record
+    SameLength, // exactly as many entries as the new record's list
+    AnyLength,  // any number of entries
+    Padded,     // read over the new record's list: entries past it are checked and dropped
+    Amounts,    // at most the new record's count; an empty entry is a zero amount
+};
+
+template <class T> struct IsListType : std::false_type {};
+template <class T, class A> struct IsListType<std::vector<T, A>> : std::true_type {};
+template <class T, std::size_t N> struct IsListType<std::array<T, N>> : std::true_type {};
+template <class T> constexpr bool IsList = IsListType<T>::value;
+
+template <class P> struct MemberOf;
+template <class R, class M> struct MemberOf<M R::*> {
+    using Record = R;
+    using Type = M;
+};
+
+class Reader;
+struct Token;
+
+template <class R> struct Field {
+    std::string_view key;
+    void (*write)(Writer&, const R&);
+    void (*read)(Reader&, R&, const Token&);
+    // Run once the record is read, for a field that was present.
+    void (*tidy)(Reader&, R&) = nullptr;
+};
+
+// Each saved record's table, specialised below.
+template <class R> struct Fields;
+
+template <class T> void WriteValue(Writer& w, const T& v);
+template <class T, Kind K = Kind::Plain> void ReadValue(Reader& r, T& out, const Token& t);
+
+template <auto Member, Kind K = Kind::Plain, auto Tidy = nullptr> constexpr auto Entry(std::string_view key) {
+    using R = typename MemberOf<decltype(Member)>::Record;
+    using M = typename MemberOf<decltype(Member)>::Type;
+    static_assert(IsList<M> == (K != Kind::Plain), "a list says how it is read, and only a list does");
+    Field<R> field{key, [](Writer& w, const R& record) { WriteValue(w, record.*Member); },
+                   [](Reader& r, R& record, const Token& t) { ReadValue<M, K>(r, record.*Member, t); }};
+    if constexpr (!std::is_null_pointer_v<decltype(Tidy)>)
+        field.tidy = [](Reader& r, R& record) { Tidy(r, record.*Member); };
+    return field;
 }
 
-void WritePerFaction(Writer& w, const std::vector<UpgradesWrapper>& lists) {
-    w.Raw("[");
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        w.Raw(i ? ",{\"data\":" : "{\"data\":");
-        WriteLevels(w, lists[i].data);
-        w.Raw("}");
+void TidyFlags(Reader& r, std::vector<FlagWrapper>& flags);
+
+template <> struct Fields<PlayerData::Currency> {
+    static constexpr Field<PlayerData::Currency> list[] = {Entry<&PlayerData::Currency::Value>("Value")};
+};
+
+template <> struct Fields<LevelWrapper> {
+    static constexpr Field<LevelWrapper> list[] = {Entry<&LevelWrapper::data>("data")};
+};
+
+// Also UnitWrapper and SkillsWrapper.
+template <> struct Fields<UpgradesWrapper> {
+    static constexpr Field<UpgradesWrapper> list[] = {
+        Entry<&UpgradesWrapper::data, Kind::SameLength>("data")};
+};
+
+template <> struct Fields<ArtifactsWrapper> {
+    static constexpr Field<ArtifactsWrapper> list[] = {
+        Entry<&ArtifactsWrapper::id>("id"),
+        Entry<&ArtifactsWrapper::levelData>("levelData"),
+        Entry<&ArtifactsWrapper::isActive>("isActive"),
+    };
+};
+
+template <> struct Fields<AchievementWrapper> {
+    static constexpr Field<AchievementWrapper> list[] = {
+        Entry<&AchievementWrapper::id>("id"),
+        Entry<&AchievementWrapper::progress>("progress"),
+    };
+};
+
+template <> struct Fields<ExpeditionWrapper> {
+    static constexpr Field<ExpeditionWrapper> list[] = {
+        Entry<&ExpeditionWrapper::isActive>("isActive"),
+        Entry<&ExpeditionWrapper::difficulty>("difficulty"),
+    };
+};
+
+template <> struct Fields<FlagWrapper> {
+    static constexpr Field<FlagWrapper> list[] = {
+        Entry<&FlagWrapper::flagName>("flagName"),
+        Entry<&FlagWrapper::bigValue>("bigValue"),
+    };
+};
+
+// The handle is the running affect's identity for one run, never saved.
+template <> struct Fields<Affect> {
+    static constexpr Field<Affect> list[] = {
+        Entry<&Affect::type>("type"),
+        Entry<&Affect::point>("point"),
+        Entry<&Affect::value>("value"),
+        Entry<&Affect::duration>("duration"),
+        Entry<&Affect::workOffline>("workOffline"),
+    };
+};
+
+template <> struct Fields<PlayerData> {
+    static constexpr Field<PlayerData> list[] = {
+        Entry<&PlayerData::Faction>("Faction"),
+        Entry<&PlayerData::Currencies, Kind::Amounts>("Currencies"),
+        Entry<&PlayerData::Points, Kind::Padded>("Points"),
+        Entry<&PlayerData::BuildingsCount, Kind::SameLength>("BuildingsCount"),
+        Entry<&PlayerData::FactionUpgrades, Kind::SameLength>("FactionUpgrades"),
+        Entry<&PlayerData::Upgrades, Kind::SameLength>("Upgrades"),
+        Entry<&PlayerData::ShopBoosts, Kind::SameLength>("ShopBoosts"),
+        Entry<&PlayerData::Artefacts, Kind::AnyLength>("Artefacts"),
+        Entry<&PlayerData::Achievements, Kind::SameLength>("Achievements"),
+        Entry<&PlayerData::Units, Kind::SameLength>("Units"),
+        Entry<&PlayerData::Affects, Kind::AnyLength>("Affects"),
+        Entry<&PlayerData::Skills, Kind::SameLength>("Skills"),
+        Entry<&PlayerData::Flags, Kind::AnyLength, TidyFlags>("Flags"),
+        Entry<&PlayerData::Expedition>("Expedition"),
+        Entry<&PlayerData::Soul>("Soul"),
+        Entry<&PlayerData::GameMultiplier>("GameMultiplier"),
+        Entry<&PlayerData::LastPlayedTime>("LastPlayedTime"),
+        Entry<&PlayerData::SoundMute>("SoundMute"),
+        Entry<&PlayerData::FirstPlay>("FirstPlay"),
+        Entry<&PlayerData::CanSendStatistics>("CanSendStatistics"),
+        Entry<&PlayerData::BuyCountIndex>("BuyCountIndex"),
+    };
+};
+
+template <class T> constexpr bool IsRecord = requires {
+    Fields<T>::list;
+};
+
+// The text in front of field I's value, made when compiling: {"key": for the first field (,{"key":
+// when the record follows another in a list) and ,"key": for the others.
+template <class T, std::size_t I, bool AfterAnother> struct KeyText {
+    static constexpr std::string_view key = Fields<T>::list[I].key;
+    static constexpr std::string_view before = I > 0 ? "," : AfterAnother ? ",{" : "{";
+    static constexpr std::array<char, before.size() + key.size() + 3> text = [] {
+        std::array<char, before.size() + key.size() + 3> t{};
+        std::size_t n = 0;
+        for (char c : before)
+            t[n++] = c;
+        t[n++] = '"';
+        for (char c : key)
+            t[n++] = c;
+        t[n++] = '"';
+        t[n] = ':';
+        return t;
+    }();
+};
+
+// The fields are walked when compiling, so each field's writer is inlined rather than called
+// through the table: a save holds thousands of small records.
+template <class T, bool AfterAnother, std::size_t... I>
+void WriteFields(Writer& w, const T& v, std::index_sequence<I...>) {
+    ((w.Raw(std::string_view(KeyText<T, I, AfterAnother>::text.data(),
+                             KeyText<T, I, AfterAnother>::text.size())),
+      Fields<T>::list[I].write(w, v)),
+     ...);
+}
+
+template <class T> void WriteRecord(Writer& w, const T& v, bool afterAnother) {
+    constexpr auto fields = std::make_index_sequence<std::size(Fields<T>::list)>();
+    static_assert(fields.size() > 0);
+    if (afterAnother)
+        WriteFields<T, true>(w, v, fields);
+    else
+        WriteFields<T, false>(w, v, fields);
+    w.Char('}');
+}
+
+template <class T> void WriteValue(Writer& w, const T& v) {
+    if constexpr (std::is_same_v<T, bool>) {
+        w.Bool(v);
+    } else if constexpr (std::is_enum_v<T>) {
+        w.Int(static_cast<std::int64_t>(v));
+    } else if constexpr (std::is_integral_v<T>) {
+        w.Int(v);
+    } else if constexpr (std::is_same_v<T, float>) {
+        w.Float(v);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        w.String(v);
+    } else if constexpr (std::is_same_v<T, BigNumber>) {
+        w.Groups(v);
+    } else if constexpr (IsList<T>) {
+        w.Char('[');
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if constexpr (IsRecord<typename T::value_type>) {
+                WriteRecord(w, v[i], i > 0);
+            } else {
+                if (i) w.Char(',');
+                WriteValue(w, v[i]);
+            }
+        }
+        w.Char(']');
+    } else {
+        WriteRecord(w, v, false);
     }
-    w.Raw("]");
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Reading.
+// Reading. The JSON library's event parser hands over one value at a time and the reader puts it
+// straight into the record, through the tables: no tree of the text is built. After the first
+// problem the rest of the text is still parsed, so text that is not JSON says so whatever else is
+// wrong with it.
 
-// Where in the record a value sits, kept on the stack and only spelled out for an error.
-struct Path {
-    const Path* parent;
-    const char* key;
-    std::size_t index;
+// One value from the parser; an object or array only says that it starts.
+struct Token {
+    enum class Type { Null, Boolean, Integer, Unsigned, Fraction, String, Object, Array, Other };
+    Type type = Type::Null;
+    bool boolean = false;
+    std::int64_t integer = 0;
+    std::uint64_t natural = 0;
+    double fraction = 0;
+    const std::string* text = nullptr;
 
-    std::string Text() const {
-        if (!parent && !key) return {};
-        std::string parentText = parent ? parent->Text() : std::string();
-        if (key) return parentText.empty() ? std::string(key) : parentText + "." + key;
-        return parentText + "[" + std::to_string(index) + "]";
-    }
-    Path Field(const char* name) const { return Path{this, name, 0}; }
-    Path Item(std::size_t i) const { return Path{this, nullptr, i}; }
+    bool Opens() const { return type == Type::Object || type == Type::Array; }
 };
 
-const char* TypeName(const Json& j) {
-    switch (j.type()) {
-    case Json::value_t::null:
+const char* TypeName(const Token& t) {
+    switch (t.type) {
+    case Token::Type::Null:
         return "null";
-    case Json::value_t::object:
+    case Token::Type::Object:
         return "an object";
-    case Json::value_t::array:
+    case Token::Type::Array:
         return "an array";
-    case Json::value_t::string:
+    case Token::Type::String:
         return "a string";
-    case Json::value_t::boolean:
+    case Token::Type::Boolean:
         return "a boolean";
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
+    case Token::Type::Integer:
+    case Token::Type::Unsigned:
         return "an integer";
-    case Json::value_t::number_float:
+    case Token::Type::Fraction:
         return "a fractional number";
     default:
         return "something else";
     }
 }
 
+// A step of a value's place in the record: a key, or an index when the key is empty.
+struct Step {
+    std::string_view key;
+    std::size_t index = 0;
+};
+
+struct Frame;
+
+// How an open object or array takes what comes inside it.
+struct FrameOps {
+    void (*key)(Reader&, Frame&, std::string_view);
+    void (*value)(Reader&, Frame&, const Token&);
+    void (*close)(Reader&, Frame&);
+};
+
+// An object or array being read, with the record, list or number it fills.
+struct Frame {
+    void* target = nullptr;
+    const FrameOps* ops = nullptr;
+    Step at;   // its place in the container around it
+    Step next; // the place of the value that comes next
+    // Objects: the field of the next value (-1 for a key the record does not have), the fields whose
+    // key came and those whose value was read (not null).
+    int field = -1;
+    std::uint32_t named = 0;
+    std::uint32_t seen = 0;
+    // Arrays: entries so far, and the length of the new record's list.
+    std::size_t count = 0;
+    std::size_t size = 0;
+};
+
+// The parser's event handler.
 class Reader {
 public:
-    std::string error;
-    std::vector<std::string> repairs;
+    explicit Reader(PlayerData& record) : _record(record) { _frames.reserve(8); }
 
-    bool Fail(const Path& path, const std::string& what) {
-        if (error.empty()) error = path.Text() + " " + what;
-        return false;
+    bool null() { return Value(Token{}); }
+    bool boolean(bool v) {
+        Token t{Token::Type::Boolean};
+        t.boolean = v;
+        return Value(t);
+    }
+    bool number_integer(std::int64_t v) {
+        Token t{Token::Type::Integer};
+        t.integer = v;
+        return Value(t);
+    }
+    bool number_unsigned(std::uint64_t v) {
+        Token t{Token::Type::Unsigned};
+        t.natural = v;
+        return Value(t);
+    }
+    bool number_float(double v, const std::string&) {
+        Token t{Token::Type::Fraction};
+        t.fraction = v;
+        return Value(t);
+    }
+    bool string(std::string& v) {
+        Token t{Token::Type::String};
+        t.text = &v;
+        return Value(t);
+    }
+    bool binary(Json::binary_t&) { return Value(Token{Token::Type::Other}); }
+    bool start_object(std::size_t) { return Value(Token{Token::Type::Object}); }
+    bool start_array(std::size_t) { return Value(Token{Token::Type::Array}); }
+    bool end_object() { return End(); }
+    bool end_array() { return End(); }
+    bool key(std::string& k) {
+        if (_error.empty() && _skip == 0) Top().ops->key(*this, Top(), k);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+    const std::string& Error() const { return _error; }
+
+    // The repairs in the order of the record's fields.
+    std::vector<std::string> TakeNotes() {
+        std::stable_sort(_notes.begin(), _notes.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::string> lines;
+        for (auto& note : _notes)
+            lines.push_back(std::move(note.second));
+        return lines;
     }
 
-    bool Integer(const Json& j, const Path& path, std::int64_t low, std::int64_t high, std::int64_t& out) {
-        if (j.is_number_unsigned()) {
-            const auto u = j.get<std::uint64_t>();
-            if (u > static_cast<std::uint64_t>(high))
-                return Fail(path, "is " + std::to_string(u) + ", out of range");
-            out = static_cast<std::int64_t>(u);
+    // The place of the value that comes next, or of the open container itself.
+    std::string Place(bool next = true) const {
+        std::string text;
+        auto add = [&](const Step& s) {
+            if (s.key.empty()) {
+                text += "[" + std::to_string(s.index) + "]";
+            } else {
+                if (!text.empty()) text += '.';
+                text.append(s.key);
+            }
+        };
+        for (std::size_t i = 1; i < _frames.size(); ++i)
+            add(_frames[i].at);
+        if (next) add(_frames.back().next);
+        return text;
+    }
+
+    // The first problem refuses the record; what follows is only parsed.
+    void Fail(const std::string& what, bool next = true) {
+        if (_error.empty()) _error = Place(next) + " " + what;
+    }
+    void Note(std::string line) { _notes.emplace_back(_frames.front().field, std::move(line)); }
+
+    // Opens the container the last token started, for the given target.
+    Frame& Open(void* target, const FrameOps& ops) {
+        Frame frame;
+        frame.target = target;
+        frame.ops = &ops;
+        if (!_frames.empty()) frame.at = _frames.back().next;
+        return _frames.emplace_back(frame);
+    }
+    // Passes over a value nothing reads, with all that it holds.
+    void Skip(const Token& t) {
+        if (t.Opens()) _skip = 1;
+    }
+    bool AtRoot() const { return _frames.size() == 1; }
+
+    bool Integer(const Token& t, std::int64_t low, std::int64_t high, std::int64_t& out) {
+        if (t.type == Token::Type::Unsigned) {
+            if (t.natural > static_cast<std::uint64_t>(high)) {
+                Fail("is " + std::to_string(t.natural) + ", out of range");
+                return false;
+            }
+            out = static_cast<std::int64_t>(t.natural);
             return true;
         }
-        if (!j.is_number_integer())
-            return Fail(path, std::string("is ") + TypeName(j) + ", expected an integer");
-        const auto v = j.get<std::int64_t>();
-        if (v < low || v > high) return Fail(path, "is " + std::to_string(v) + ", out of range");
-        out = v;
-        return true;
-    }
-
-    template <class T> bool Int(const Json& j, const Path& path, T& out) {
-        std::int64_t v = 0;
-        if (!Integer(j, path, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), v)) return false;
-        out = static_cast<T>(v);
-        return true;
-    }
-
-    template <class E> bool Enum(const Json& j, const Path& path, E& out) {
-        std::int64_t v = 0;
-        if (!Integer(j, path, 0, static_cast<std::int64_t>(E::Max) - 1, v)) return false;
-        out = static_cast<E>(v);
-        return true;
-    }
-
-    bool Bool(const Json& j, const Path& path, bool& out) {
-        if (!j.is_boolean()) return Fail(path, std::string("is ") + TypeName(j) + ", expected true or false");
-        out = j.get<bool>();
-        return true;
-    }
-
-    bool Float(const Json& j, const Path& path, float& out) {
-        if (!j.is_number()) return Fail(path, std::string("is ") + TypeName(j) + ", expected a number");
-        const double d = j.get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(FLT_MAX))
-            return Fail(path, "is out of range");
-        out = static_cast<float>(d);
-        return true;
-    }
-
-    bool String(const Json& j, const Path& path, std::string& out) {
-        if (!j.is_string()) return Fail(path, std::string("is ") + TypeName(j) + ", expected a string");
-        out = j.get_ref<const std::string&>();
-        return true;
-    }
-
-    // A number's groups: at most 13 integers of 16 bits, lowest first; missing high groups are 0.
-    bool Groups(const Json& j, const Path& path, BigNumber& out) {
-        if (!j.is_array())
-            return Fail(path, std::string("is ") + TypeName(j) + ", expected an array of groups");
-        if (j.size() > static_cast<std::size_t>(BigNumber::GroupCount))
-            return Fail(path, "has " + std::to_string(j.size()) + " groups, at most 13 fit");
-        BigNumber::Table groups{};
-        for (std::size_t i = 0; i < j.size(); ++i)
-            if (!Int(j[i], path.Item(i), groups[i])) return false;
-        out = BigNumber(std::span<const std::int16_t>(groups));
-        return true;
-    }
-
-    // The member of an object, or nullptr when it is absent or null (the default then stays).
-    static const Json* Member(const Json& object, const char* key) {
-        auto it = object.find(key);
-        if (it == object.end() || it->is_null()) return nullptr;
-        return &*it;
-    }
-
-    bool Object(const Json& j, const Path& path) {
-        if (!j.is_object()) return Fail(path, std::string("is ") + TypeName(j) + ", expected an object");
-        return true;
-    }
-
-    bool Array(const Json& j, const Path& path, std::size_t exact) {
-        if (!j.is_array()) return Fail(path, std::string("is ") + TypeName(j) + ", expected an array");
-        if (exact != 0 && j.size() != exact)
-            return Fail(path,
-                        "has " + std::to_string(j.size()) + " entries, expected " + std::to_string(exact));
-        return true;
-    }
-
-    bool Level(const Json& j, const Path& path, LevelWrapper& out) {
-        if (!Object(j, path)) return false;
-        if (const Json* d = Member(j, "data")) return Groups(*d, path.Field("data"), out.data);
-        return true;
-    }
-
-    bool Levels(const Json& j, const Path& path, std::vector<LevelWrapper>& out) {
-        if (!Array(j, path, out.size())) return false;
-        for (std::size_t i = 0; i < out.size(); ++i)
-            if (!Level(j[i], path.Item(i), out[i])) return false;
-        return true;
-    }
-
-    // Five lists, one per faction, each of exactly the new record's length.
-    bool PerFaction(const Json& j, const Path& path, std::vector<UpgradesWrapper>& out) {
-        if (!Array(j, path, out.size())) return false;
-        for (std::size_t f = 0; f < out.size(); ++f) {
-            const Path item = path.Item(f);
-            if (!Object(j[f], item)) return false;
-            if (const Json* d = Member(j[f], "data"))
-                if (!Levels(*d, item.Field("data"), out[f].data)) return false;
+        if (t.type != Token::Type::Integer) {
+            Fail(std::string("is ") + TypeName(t) + ", expected an integer");
+            return false;
         }
+        if (t.integer < low || t.integer > high) {
+            Fail("is " + std::to_string(t.integer) + ", out of range");
+            return false;
+        }
+        out = t.integer;
         return true;
     }
 
-    bool Currencies(const Json& j, const Path& path, std::vector<PlayerData::Currency>& out) {
-        if (!Array(j, path, 0)) return false;
-        if (j.size() > static_cast<std::size_t>(PlayerData::CurrencyCount))
-            return Fail(path, "has " + std::to_string(j.size()) + " entries, at most 9");
-        out.assign(j.size(), PlayerData::Currency{});
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            const Path item = path.Item(i);
-            if (j[i].is_null()) {
-                repairs.push_back(item.Text() + " is empty: that amount is zero");
-                continue;
-            }
-            if (!Object(j[i], item)) return false;
-            if (const Json* v = Member(j[i], "Value"))
-                if (!Groups(*v, item.Field("Value"), out[i].Value)) return false;
+private:
+    Frame& Top() { return _frames.back(); }
+
+    bool Value(const Token& t);
+
+    bool End() {
+        if (!_error.empty()) return true;
+        if (_skip > 0) {
+            --_skip;
+            return true;
         }
-        if (j.size() < static_cast<std::size_t>(PlayerData::CurrencyCount))
-            repairs.push_back("Currencies has " + std::to_string(j.size()) +
-                              " entries: the missing amounts are zero and the list is rebuilt to 9");
+        Top().ops->close(*this, Top());
+        _frames.pop_back();
         return true;
     }
 
-    bool Points(const Json& j, const Path& path, std::vector<std::int32_t>& out) {
-        if (!Array(j, path, 0)) return false;
-        std::vector<std::int32_t> points = PlayerData::GetNewPointDataTable();
-        const std::size_t kept = std::min(j.size(), points.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            std::int32_t v = 0;
-            // Entries past the table are dropped but must still be integers: anything else is not
-            // a point table.
-            if (!Int(j[i], path.Item(i), v)) return false;
-            if (i < kept) points[i] = v;
-        }
-        if (j.size() < points.size())
-            repairs.push_back("Points has " + std::to_string(j.size()) +
-                              " entries: padded to 41 with new-record values");
-        else if (j.size() > points.size())
-            repairs.push_back("Points has " + std::to_string(j.size()) + " entries: the first 41 are kept");
-        out = std::move(points);
-        return true;
-    }
-
-    bool ShopBoosts(const Json& j, const Path& path, std::array<bool, PlayerData::ShopBoostCount>& out) {
-        if (!Array(j, path, out.size())) return false;
-        for (std::size_t i = 0; i < out.size(); ++i)
-            if (!Bool(j[i], path.Item(i), out[i])) return false;
-        return true;
-    }
-
-    bool Artefacts(const Json& j, const Path& path, std::vector<ArtifactsWrapper>& out) {
-        if (!Array(j, path, 0)) return false;
-        out.assign(j.size(), ArtifactsWrapper{});
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            const Path item = path.Item(i);
-            if (!Object(j[i], item)) return false;
-            if (const Json* v = Member(j[i], "id"))
-                if (!Int(*v, item.Field("id"), out[i].id)) return false;
-            if (const Json* v = Member(j[i], "levelData"))
-                if (!Groups(*v, item.Field("levelData"), out[i].levelData)) return false;
-            if (const Json* v = Member(j[i], "isActive"))
-                if (!Bool(*v, item.Field("isActive"), out[i].isActive)) return false;
-        }
-        return true;
-    }
-
-    bool Achievements(const Json& j, const Path& path, std::vector<AchievementWrapper>& out) {
-        if (!Array(j, path, out.size())) return false;
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            const Path item = path.Item(i);
-            if (!Object(j[i], item)) return false;
-            if (const Json* v = Member(j[i], "id"))
-                if (!Int(*v, item.Field("id"), out[i].id)) return false;
-            if (const Json* v = Member(j[i], "progress"))
-                if (!Int(*v, item.Field("progress"), out[i].progress)) return false;
-        }
-        return true;
-    }
-
-    bool Affects(const Json& j, const Path& path, std::vector<Affect>& out) {
-        if (!Array(j, path, 0)) return false;
-        out.assign(j.size(), Affect{});
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            const Path item = path.Item(i);
-            if (!Object(j[i], item)) return false;
-            Affect& a = out[i];
-            if (const Json* v = Member(j[i], "type"))
-                if (!Enum(*v, item.Field("type"), a.type)) return false;
-            if (const Json* v = Member(j[i], "point"))
-                if (!Enum(*v, item.Field("point"), a.point)) return false;
-            if (const Json* v = Member(j[i], "value"))
-                if (!Int(*v, item.Field("value"), a.value)) return false;
-            if (const Json* v = Member(j[i], "duration"))
-                if (!Int(*v, item.Field("duration"), a.duration)) return false;
-            if (const Json* v = Member(j[i], "workOffline"))
-                if (!Bool(*v, item.Field("workOffline"), a.workOffline)) return false;
-        }
-        return true;
-    }
-
-    // The live flags never hold a zero and hold each name once: the list is made to match, the
-    // later of two entries of one name winning, as it would when the entries are read one by one.
-    bool Flags(const Json& j, const Path& path, std::vector<FlagWrapper>& out) {
-        if (!Array(j, path, 0)) return false;
-        std::vector<FlagWrapper> flags(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            const Path item = path.Item(i);
-            if (!Object(j[i], item)) return false;
-            if (const Json* v = Member(j[i], "flagName"))
-                if (!String(*v, item.Field("flagName"), flags[i].flagName)) return false;
-            if (const Json* v = Member(j[i], "bigValue"))
-                if (!Groups(*v, item.Field("bigValue"), flags[i].bigValue)) return false;
-        }
-        std::map<std::string_view, std::size_t> firstIndex;
-        out.clear();
-        out.reserve(flags.size());
-        for (std::size_t i = 0; i < flags.size(); ++i) {
-            auto [it, inserted] = firstIndex.emplace(flags[i].flagName, out.size());
-            if (inserted) {
-                out.push_back(flags[i]);
-            } else {
-                repairs.push_back(path.Item(i).Text() + " repeats the flag \"" + flags[i].flagName +
-                                  "\": its later value is kept");
-                out[it->second].bigValue = flags[i].bigValue;
-            }
-        }
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            if (out[i].bigValue <= BigNumber::zero) {
-                repairs.push_back("flag \"" + out[i].flagName + "\" is zero: dropped");
-                continue;
-            }
-            if (kept != i) out[kept] = std::move(out[i]);
-            ++kept;
-        }
-        out.resize(kept);
-        return true;
-    }
-
-    bool Expedition(const Json& j, const Path& path, ExpeditionWrapper& out) {
-        if (!Object(j, path)) return false;
-        if (const Json* v = Member(j, "isActive"))
-            if (!Bool(*v, path.Field("isActive"), out.isActive)) return false;
-        if (const Json* v = Member(j, "difficulty"))
-            if (!Int(*v, path.Field("difficulty"), out.difficulty)) return false;
-        return true;
-    }
+    PlayerData& _record;
+    std::vector<Frame> _frames;
+    int _skip = 0;
+    std::string _error;
+    // Each repair with the index of the record's field it concerns.
+    std::vector<std::pair<int, std::string>> _notes;
 };
+
+template <class T> constexpr std::int64_t EnumMax() {
+    return static_cast<std::int64_t>(T::Max) - 1;
+}
+
+template <class R> void RecordKey(Reader& r, Frame& f, std::string_view key) {
+    const auto& fields = Fields<R>::list;
+    static_assert(std::size(fields) <= 32, "the fields read are kept in 32 bits");
+    f.field = -1;
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        if (fields[i].key != key) continue;
+        f.field = static_cast<int>(i);
+        f.next = Step{fields[i].key};
+        // Which of two values would count is a guess; the game never writes a key twice.
+        if (f.named & (1u << i)) r.Fail("appears twice");
+        f.named |= 1u << i;
+        return;
+    }
+}
+
+template <class R> void RecordValue(Reader& r, Frame& f, const Token& t) {
+    if (f.field < 0) return r.Skip(t);       // a key the record does not have
+    if (t.type == Token::Type::Null) return; // keeps the new-record value
+    f.seen |= 1u << f.field;
+    Fields<R>::list[f.field].read(r, *static_cast<R*>(f.target), t);
+}
+
+template <class R> void RecordClose(Reader& r, Frame& f) {
+    const auto& fields = Fields<R>::list;
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        f.field = static_cast<int>(i);
+        f.next = Step{fields[i].key};
+        if (f.seen & (1u << i)) {
+            if (fields[i].tidy) fields[i].tidy(r, *static_cast<R*>(f.target));
+        } else if (r.AtRoot()) {
+            r.Note(std::string(fields[i].key) + " is missing: new-record value");
+        }
+    }
+}
+
+template <class R> constexpr FrameOps recordOps = {&RecordKey<R>, &RecordValue<R>, &RecordClose<R>};
+
+bool Reader::Value(const Token& t) {
+    if (!_error.empty()) return true;
+    if (_skip > 0) {
+        if (t.Opens()) ++_skip;
+        return true;
+    }
+    if (_frames.empty()) {
+        if (t.type == Token::Type::Object)
+            Open(&_record, recordOps<PlayerData>);
+        else
+            _error = std::string("the record is ") + TypeName(t) + ", expected an object";
+        return true;
+    }
+    Top().ops->value(*this, Top(), t);
+    return true;
+}
+
+void NoKey(Reader&, Frame&, std::string_view) {}
+
+template <class L, Kind K> void ListValue(Reader& r, Frame& f, const Token& t) {
+    L& list = *static_cast<L*>(f.target);
+    const std::size_t i = f.count++;
+    f.next = Step{{}, i};
+    if constexpr (K == Kind::SameLength) {
+        if (i < f.size)
+            ReadValue(r, list[i], t);
+        else
+            r.Skip(t); // counted, and refused when the list closes
+    } else if constexpr (K == Kind::AnyLength) {
+        ReadValue(r, list.emplace_back(), t);
+    } else if constexpr (K == Kind::Padded) {
+        if (i < f.size) {
+            ReadValue(r, list[i], t);
+        } else {
+            // Dropped, but anything else than an entry means this is not such a list.
+            typename L::value_type extra{};
+            ReadValue(r, extra, t);
+        }
+    } else {
+        static_assert(K == Kind::Amounts);
+        if (i >= f.size) {
+            r.Skip(t);
+        } else if (t.type == Token::Type::Null) {
+            list.emplace_back();
+            r.Note(r.Place() + " is empty: that amount is zero");
+        } else {
+            ReadValue(r, list.emplace_back(), t);
+        }
+    }
+}
+
+template <class L, Kind K> void ListClose(Reader& r, Frame& f) {
+    const std::string count = std::to_string(f.count);
+    const std::string size = std::to_string(f.size);
+    if constexpr (K == Kind::SameLength) {
+        if (f.count != f.size) r.Fail("has " + count + " entries, expected " + size, false);
+    } else if constexpr (K == Kind::Padded) {
+        if (f.count < f.size)
+            r.Note(r.Place(false) + " has " + count + " entries: padded to " + size +
+                   " with new-record values");
+        else if (f.count > f.size)
+            r.Note(r.Place(false) + " has " + count + " entries: the first " + size + " are kept");
+    } else if constexpr (K == Kind::Amounts) {
+        if (f.count > f.size)
+            r.Fail("has " + count + " entries, at most " + size, false);
+        else if (f.count < f.size)
+            r.Note(r.Place(false) + " has " + count +
+                   " entries: the missing amounts are zero and the list is rebuilt to " + size);
+    }
+}
+
+template <class L, Kind K> constexpr FrameOps listOps = {&NoKey, &ListValue<L, K>, &ListClose<L, K>};
+
+// A number's groups: at most 13 integers of 16 bits, lowest first; missing high groups are 0.
+void GroupsValue(Reader& r, Frame& f, const Token& t) {
+    BigNumber::Table& groups = static_cast<BigNumber*>(f.target)->Array();
+    const std::size_t i = f.count++;
+    f.next = Step{{}, i};
+    if (i < groups.size())
+        ReadValue(r, groups[i], t);
+    else
+        r.Skip(t);
+}
+
+void GroupsClose(Reader& r, Frame& f) {
+    if (f.count > static_cast<std::size_t>(BigNumber::GroupCount))
+        r.Fail("has " + std::to_string(f.count) + " groups, at most 13 fit", false);
+}
+
+constexpr FrameOps groupsOps = {&NoKey, &GroupsValue, &GroupsClose};
+
+template <class T, Kind K> void ReadValue(Reader& r, T& out, const Token& t) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (t.type != Token::Type::Boolean)
+            return r.Fail(std::string("is ") + TypeName(t) + ", expected true or false");
+        out = t.boolean;
+    } else if constexpr (std::is_enum_v<T>) {
+        std::int64_t v = 0;
+        if (r.Integer(t, 0, EnumMax<T>(), v)) out = static_cast<T>(v);
+    } else if constexpr (std::is_integral_v<T>) {
+        std::int64_t v = 0;
+        if (r.Integer(t, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), v))
+            out = static_cast<T>(v);
+    } else if constexpr (std::is_same_v<T, float>) {
+        double d = 0;
+        if (t.type == Token::Type::Integer)
+            d = static_cast<double>(t.integer);
+        else if (t.type == Token::Type::Unsigned)
+            d = static_cast<double>(t.natural);
+        else if (t.type == Token::Type::Fraction)
+            d = t.fraction;
+        else
+            return r.Fail(std::string("is ") + TypeName(t) + ", expected a number");
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(FLT_MAX))
+            return r.Fail("is out of range");
+        out = static_cast<float>(d);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (t.type != Token::Type::String)
+            return r.Fail(std::string("is ") + TypeName(t) + ", expected a string");
+        out = *t.text;
+    } else if constexpr (std::is_same_v<T, BigNumber>) {
+        if (t.type != Token::Type::Array)
+            return r.Fail(std::string("is ") + TypeName(t) + ", expected an array of groups");
+        out = BigNumber();
+        r.Open(&out, groupsOps);
+    } else if constexpr (IsList<T>) {
+        if (t.type != Token::Type::Array)
+            return r.Fail(std::string("is ") + TypeName(t) + ", expected an array");
+        r.Open(&out, listOps<T, K>).size = out.size();
+        if constexpr (K == Kind::AnyLength || K == Kind::Amounts) out.clear();
+    } else {
+        if (t.type != Token::Type::Object)
+            return r.Fail(std::string("is ") + TypeName(t) + ", expected an object");
+        r.Open(&out, recordOps<T>);
+    }
+}
+
+// The live flags never hold a zero and hold each name once: the list is made to match, the later of
+// two entries of one name winning, as it would when the entries are read one by one.
+void TidyFlags(Reader& r, std::vector<FlagWrapper>& flags) {
+    const std::vector<FlagWrapper> stored = std::move(flags);
+    std::map<std::string_view, std::size_t> firstIndex;
+    flags.clear();
+    flags.reserve(stored.size());
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        auto [it, inserted] = firstIndex.emplace(stored[i].flagName, flags.size());
+        if (inserted) {
+            flags.push_back(stored[i]);
+        } else {
+            r.Note(r.Place() + "[" + std::to_string(i) + "] repeats the flag \"" + stored[i].flagName +
+                   "\": its later value is kept");
+            flags[it->second].bigValue = stored[i].bigValue;
+        }
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        if (flags[i].bigValue <= BigNumber::zero) {
+            r.Note("flag \"" + flags[i].flagName + "\" is zero: dropped");
+            continue;
+        }
+        if (kept != i) flags[kept] = std::move(flags[i]);
+        ++kept;
+    }
+    flags.resize(kept);
+}
 
 } // namespace
 
 std::string PlayerDataJson::Write(const PlayerData& d) {
     std::string out;
     out.reserve(160 * 1024);
-    Writer w(out);
-    w.Raw("{");
-    w.Key("Faction");
-    w.Int(static_cast<int>(d.Faction));
-    w.Raw(",");
-    w.Key("Currencies");
-    w.Raw("[");
-    for (std::size_t i = 0; i < d.Currencies.size(); ++i) {
-        w.Raw(i ? ",{\"Value\":" : "{\"Value\":");
-        w.Groups(d.Currencies[i].Value);
-        w.Raw("}");
-    }
-    w.Raw("],");
-    w.Key("Points");
-    w.Raw("[");
-    for (std::size_t i = 0; i < d.Points.size(); ++i) {
-        if (i) w.Raw(",");
-        w.Int(d.Points[i]);
-    }
-    w.Raw("],");
-    w.Key("BuildingsCount");
-    WriteLevels(w, d.BuildingsCount);
-    w.Raw(",");
-    w.Key("FactionUpgrades");
-    WritePerFaction(w, d.FactionUpgrades);
-    w.Raw(",");
-    w.Key("Upgrades");
-    WritePerFaction(w, d.Upgrades);
-    w.Raw(",");
-    w.Key("ShopBoosts");
-    w.Raw("[");
-    for (std::size_t i = 0; i < d.ShopBoosts.size(); ++i) {
-        if (i) w.Raw(",");
-        w.Bool(d.ShopBoosts[i]);
-    }
-    w.Raw("],");
-    w.Key("Artefacts");
-    w.Raw("[");
-    for (std::size_t i = 0; i < d.Artefacts.size(); ++i) {
-        const auto& a = d.Artefacts[i];
-        w.Raw(i ? ",{\"id\":" : "{\"id\":");
-        w.Int(a.id);
-        w.Raw(",\"levelData\":");
-        w.Groups(a.levelData);
-        w.Raw(",\"isActive\":");
-        w.Bool(a.isActive);
-        w.Raw("}");
-    }
-    w.Raw("],");
-    w.Key("Achievements");
-    w.Raw("[");
-    for (std::size_t i = 0; i < d.Achievements.size(); ++i) {
-        w.Raw(i ? ",{\"id\":" : "{\"id\":");
-        w.Int(d.Achievements[i].id);
-        w.Raw(",\"progress\":");
-        w.Int(d.Achievements[i].progress);
-        w.Raw("}");
-    }
-    w.Raw("],");
-    w.Key("Units");
-    WritePerFaction(w, d.Units);
-    w.Raw(",");
-    w.Key("Affects");
-    w.Raw("[");
-    for (std::size_t i = 0; i < d.Affects.size(); ++i) {
-        const auto& a = d.Affects[i];
-        w.Raw(i ? ",{\"type\":" : "{\"type\":");
-        w.Int(static_cast<int>(a.type));
-        w.Raw(",\"point\":");
-        w.Int(static_cast<int>(a.point));
-        w.Raw(",\"value\":");
-        w.Int(a.value);
-        w.Raw(",\"duration\":");
-        w.Int(a.duration);
-        w.Raw(",\"workOffline\":");
-        w.Bool(a.workOffline);
-        w.Raw("}");
-    }
-    w.Raw("],");
-    w.Key("Skills");
-    WritePerFaction(w, d.Skills);
-    w.Raw(",");
-    w.Key("Flags");
-    w.Raw("[");
-    for (std::size_t i = 0; i < d.Flags.size(); ++i) {
-        w.Raw(i ? ",{\"flagName\":" : "{\"flagName\":");
-        w.String(d.Flags[i].flagName);
-        w.Raw(",\"bigValue\":");
-        w.Groups(d.Flags[i].bigValue);
-        w.Raw("}");
-    }
-    w.Raw("],");
-    w.Key("Expedition");
-    w.Raw("{\"isActive\":");
-    w.Bool(d.Expedition.isActive);
-    w.Raw(",\"difficulty\":");
-    w.Int(d.Expedition.difficulty);
-    w.Raw("},");
-    w.Key("Soul");
-    w.Groups(d.Soul);
-    w.Raw(",");
-    w.Key("GameMultiplier");
-    w.Float(d.GameMultiplier);
-    w.Raw(",");
-    w.Key("LastPlayedTime");
-    w.Int(d.LastPlayedTime);
-    w.Raw(",");
-    w.Key("SoundMute");
-    w.Bool(d.SoundMute);
-    w.Raw(",");
-    w.Key("FirstPlay");
-    w.Bool(d.FirstPlay);
-    w.Raw(",");
-    w.Key("CanSendStatistics");
-    w.Bool(d.CanSendStatistics);
-    w.Raw(",");
-    w.Key("BuyCountIndex");
-    w.Int(d.BuyCountIndex);
-    w.Raw("}");
+    WriteInto(d, out);
     return out;
+}
+
+void PlayerDataJson::WriteInto(const PlayerData& d, std::string& out) {
+    out.clear();
+    Writer w(out);
+    WriteValue(w, d);
 }
 
 PlayerDataJson::ReadResult PlayerDataJson::Read(std::string_view text) {
     ReadResult result;
-    const Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) {
+    PlayerData d;
+    Reader reader(d);
+    if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
         result.error = "not JSON";
         return result;
     }
-    if (!j.is_object()) {
-        result.error = std::string("the record is ") + TypeName(j) + ", expected an object";
-        return result;
-    }
-
-    PlayerData d;
-    Reader r;
-    const Path root{nullptr, nullptr, 0};
-    // Each field: read it when present, note it when absent (it keeps its new-record value).
-    auto field = [&](const char* key, auto&& read) {
-        if (!r.error.empty()) return;
-        if (const Json* v = Reader::Member(j, key))
-            read(*v, root.Field(key));
-        else
-            r.repairs.push_back(std::string(key) + " is missing: new-record value");
-    };
-    field("Faction", [&](const Json& v, const Path& p) { r.Enum(v, p, d.Faction); });
-    field("Currencies", [&](const Json& v, const Path& p) { r.Currencies(v, p, d.Currencies); });
-    field("Points", [&](const Json& v, const Path& p) { r.Points(v, p, d.Points); });
-    field("BuildingsCount", [&](const Json& v, const Path& p) { r.Levels(v, p, d.BuildingsCount); });
-    field("FactionUpgrades", [&](const Json& v, const Path& p) { r.PerFaction(v, p, d.FactionUpgrades); });
-    field("Upgrades", [&](const Json& v, const Path& p) { r.PerFaction(v, p, d.Upgrades); });
-    field("ShopBoosts", [&](const Json& v, const Path& p) { r.ShopBoosts(v, p, d.ShopBoosts); });
-    field("Artefacts", [&](const Json& v, const Path& p) { r.Artefacts(v, p, d.Artefacts); });
-    field("Achievements", [&](const Json& v, const Path& p) { r.Achievements(v, p, d.Achievements); });
-    field("Units", [&](const Json& v, const Path& p) { r.PerFaction(v, p, d.Units); });
-    field("Affects", [&](const Json& v, const Path& p) { r.Affects(v, p, d.Affects); });
-    field("Skills", [&](const Json& v, const Path& p) { r.PerFaction(v, p, d.Skills); });
-    field("Flags", [&](const Json& v, const Path& p) { r.Flags(v, p, d.Flags); });
-    field("Expedition", [&](const Json& v, const Path& p) { r.Expedition(v, p, d.Expedition); });
-    field("Soul", [&](const Json& v, const Path& p) { r.Groups(v, p, d.Soul); });
-    field("GameMultiplier", [&](const Json& v, const Path& p) { r.Float(v, p, d.GameMultiplier); });
-    field("LastPlayedTime", [&](const Json& v, const Path& p) { r.Int(v, p, d.LastPlayedTime); });
-    field("SoundMute", [&](const Json& v, const Path& p) { r.Bool(v, p, d.SoundMute); });
-    field("FirstPlay", [&](const Json& v, const Path& p) { r.Bool(v, p, d.FirstPlay); });
-    field("CanSendStatistics", [&](const Json& v, const Path& p) { r.Bool(v, p, d.CanSendStatistics); });
-    field("BuyCountIndex", [&](const Json& v, const Path& p) { r.Int(v, p, d.BuyCountIndex); });
-
-    if (!r.error.empty()) {
-        result.error = std::move(r.error);
+    if (!reader.Error().empty()) {
+        result.error = reader.Error();
         return result;
     }
     result.data = std::move(d);
-    result.repairs = std::move(r.repairs);
+    result.repairs = reader.TakeNotes();
     return result;
 }

@@ -7,7 +7,9 @@
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/LoadManager.hpp"
+#include "game/numbers/FormulaManager.hpp"
 #include "game/player/Player.hpp"
+#include "game/tutorial/TutorialPrefabs.hpp"
 #include "game/ui/prefabs/Interface.hpp"
 
 namespace UI::Windows {
@@ -24,7 +26,9 @@ namespace Game {
 struct MainScene {
     Player* player = nullptr;
     GameManager* gameManager = nullptr;
+    Code::Mechanics::FormulaManager* formulaManager = nullptr;
     UI::Interface ui;
+    UI::Prefabs::Tutorial tutorial;
     UI::Windows::BuildingsWindow* buildingsWindow = nullptr;
     UI::Windows::BuyCountWindow* buyCountWindow = nullptr;
     UI::Windows::FactionSelectWindow* factionSelectWindow = nullptr;

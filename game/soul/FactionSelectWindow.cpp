@@ -4,6 +4,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/Trackable.hpp"
+#include "game/flow/FactionCatalogue.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/player/Player.hpp"
@@ -37,7 +38,7 @@ constexpr int TapLesson = 0;
 constexpr int FactionLesson = TutorialManager::FactionChoiceState;
 
 bool IsPlayable(FactionType faction) {
-    return faction >= FactionType::Human && faction <= FactionType::Orc;
+    return FactionCatalogue::Get().Find(faction) != nullptr;
 }
 
 WindowsManager* Registry() {
@@ -52,18 +53,8 @@ void Run(const std::function<void()>& step) {
 } // namespace
 
 const char* FactionSelectWindow::PlayCountFlag(FactionType faction) {
-    switch (faction) {
-    case FactionType::Human:
-        return "humanPlayCount";
-    case FactionType::Elf:
-        return "elfPlayCount";
-    case FactionType::Undead:
-        return "undeadPlayCount";
-    case FactionType::Orc:
-        return "orcPlayCount";
-    default:
-        return "";
-    }
+    const FactionRecord* record = FactionCatalogue::Get().Find(faction);
+    return record ? record->playCountFlag.c_str() : "";
 }
 
 FactionSelectWindow* FactionSelectWindow::Find() {
@@ -126,7 +117,7 @@ Engine::Routine FactionSelectWindow::LoadFaction(FactionType faction) {
     // (a game closed before then starts with the faction choice again).
     if (Player* player = Player::Instance()) {
         player->Data.Faction = faction;
-        player->Save(false);
+        player->Synchronise();
     }
     if (FactionManager* factions = FactionManager::Instance()) factions->OnChangeFaction();
     co_await Engine::WaitForSeconds{WorldWait};
@@ -183,7 +174,7 @@ Engine::Routine FactionSelectWindow::ReloadGameAfterSelect() {
     if (gm && IsPlayable(faction)) gm->AddFlag(PlayCountFlag(faction), BigNumber::one, true);
     // The one write of the chosen faction, with everything it brings back.
     _reloading = false;
-    if (player) player->Save(true);
+    if (player) player->Save();
     if (loadWnd) {
         loadWnd->SetProgress(DoneTarget);
         loadWnd->CloseWindow();

@@ -12,7 +12,7 @@ class LoadingWindow;
 // continue?"; accepting runs the reload behind the loading window: the chosen world loads, the
 // lists and lasting bonuses are rebuilt once, the windows are reset and the record is written.
 //
-// A choice outside Human..Orc, or one accepted while a reload runs, changes nothing. The chosen
+// A choice of no faction of the catalogue, or one accepted while a reload runs, changes nothing. The chosen
 // faction is written to storage once, at the end of the reload: a game closed before then starts
 // with the faction choice again.
 class FactionSelectWindow : public UIWindow {
@@ -25,7 +25,7 @@ public:
     LoadingWindow* loadWnd = nullptr;
     FactionReloadSteps reloadSteps;
 
-    // Bound to the four faction buttons, each passing its FactionType value.
+    // Bound to the faction buttons, each passing its FactionType value.
     void SelectFaction(int factionNum);
     // Opens the loading window and starts LoadFaction.
     void SetFaction(FactionType faction);

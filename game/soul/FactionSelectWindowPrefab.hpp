@@ -4,8 +4,8 @@
 
 namespace UI::Prefabs {
 
-// The faction choice window, inactive: four buttons FactionButton[1..4] (Human, Elf, Undead, Orc)
-// with a picture, the faction's name and a line about it, and the tutorial's factionArrows. Its
+// The faction choice window, inactive: a button FactionButton[<id>] per faction of the catalogue
+// with its army's picture, its name and its bonus line, and the tutorial's factionArrows. Its
 // loadWnd is the registry's loading window, looked up when the window first opens unless set. Call
 // inside a BuildScope.
 Windows::FactionSelectWindow& BuildFactionSelectWindow(Engine::GameObject& parent);

@@ -6,16 +6,11 @@
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
-#include "game/flow/GameManager.hpp"
 #include "game/player/Player.hpp"
 #include "game/tutorial/TutorialHook.hpp"
 
 void TutorialManager::OnAwake() {
     Instance(); // known from now on to the hooks, which never make a manager of their own
-    if (GameManager* gm = GameManager::Instance()) {
-        gm->routes.tutorialStateProgress = [](int state) { return TutorialHook::Progress(state); };
-        gm->routes.tutorialPerformNextAction = [](int state) { TutorialHook::Perform(state); };
-    }
 }
 
 TutorialState* TutorialManager::GetState(int index) const {
@@ -38,7 +33,7 @@ void TutorialManager::EndTutorial() {
     for (TutorialState* state : tutorialStateList)
         if (state) state->CompleteState(false);
     RefreshInterface();
-    if (Player* player = Player::Instance()) player->Save(true);
+    if (Player* player = Player::Instance()) player->Save();
     if (tutPanel) tutPanel->Hide();
     for (TutorialState* state : tutorialStateList)
         if (state) state->HideHelpArrows();

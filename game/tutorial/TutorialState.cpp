@@ -18,7 +18,7 @@ void TutorialState::SetProgress(int progress) {
 void TutorialState::CompleteState(bool saveFile) {
     SetProgress(Complete);
     if (saveFile)
-        if (Player* player = Player::Instance()) player->Save(true);
+        if (Player* player = Player::Instance()) player->Save();
 }
 
 void TutorialState::PerformNextAction() {

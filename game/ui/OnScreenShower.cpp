@@ -1,6 +1,7 @@
 #include "game/ui/OnScreenShower.hpp"
 
 #include "engine/GameObject.hpp"
+#include "game/flow/FactionCatalogue.hpp"
 
 namespace UI {
 
@@ -11,18 +12,8 @@ void OnScreenShower::Awake() {
 }
 
 const std::string& OnScreenShower::GetCoinIcon(CurrencyType currencyType) const {
-    switch (currencyType) {
-    case CurrencyType::HumanCoin:
-        return humanCoinIcon;
-    case CurrencyType::OrcCoin:
-        return orcCoinIcon;
-    case CurrencyType::ElvenCoin:
-        return elvenCoinIcon;
-    case CurrencyType::UndeadCoin:
-        return undeadCoinIcon;
-    default:
-        return normalCoinIcon;
-    }
+    const FactionRecord* faction = FactionCatalogue::Get().FindByCoin(currencyType);
+    return faction ? faction->coinIcon : normalCoinIcon;
 }
 
 void OnScreenShower::ShowEarnTapMoney(const BigNumber& value, Engine::Vec3 tapPosition,

@@ -19,11 +19,8 @@ public:
     // The effect template; the pool is made from it when the shower first becomes active.
     Engine::Prefab earnTapMoneyTemplate;
     std::unique_ptr<Engine::Utils::Pool<EarnTapMoney>> earnTapMoneyPooler;
+    // A faction's coin shows its record's icon, every other currency this one.
     std::string normalCoinIcon;
-    std::string humanCoinIcon;
-    std::string orcCoinIcon;
-    std::string elvenCoinIcon;
-    std::string undeadCoinIcon;
 
     // tapPosition is in reference screen units (1080 x 1920, origin bottom-left, y up).
     void ShowEarnTapMoney(const BigNumber& value, Engine::Vec3 tapPosition, CurrencyType currencyType);

@@ -2,7 +2,8 @@
 
 #include "engine/Runtime.hpp"
 #include "engine/UI/Button.hpp"
-#include "game/tutorial/TutorialHook.hpp"
+#include "game/flow/FactionCatalogue.hpp"
+#include "game/flow/GameManager.hpp"
 
 namespace UI {
 
@@ -32,11 +33,10 @@ void Taskbar::Awake() {
 }
 
 void Taskbar::SetButtonIconByFaction(FactionType faction) {
-    int index = static_cast<int>(faction);
-    if (index < 0 || index >= FactionIcons) index = 0;
-    const auto i = static_cast<std::size_t>(index);
-    if (buildingButtonImage) buildingButtonImage->SetSprite(buildingsButtonIconByFaction[i]);
-    if (unitButtonImage) unitButtonImage->SetSprite(unitButtonIconByFaction[i]);
+    const FactionRecord* record = FactionCatalogue::Get().Find(faction);
+    if (buildingButtonImage)
+        buildingButtonImage->SetSprite(record ? record->buildingsIcon : noFactionBuildingsIcon);
+    if (unitButtonImage) unitButtonImage->SetSprite(record ? record->unitsIcon : noFactionUnitsIcon);
 }
 
 bool Taskbar::OpensSomething(const Engine::GameObject& button) {
@@ -45,10 +45,11 @@ bool Taskbar::OpensSomething(const Engine::GameObject& button) {
 }
 
 void Taskbar::SetInterfaceBasedOnTutorialComplete() {
+    const GameManager* gm = GameManager::Existing();
     for (const Reveal& r : Reveals) {
         Engine::GameObject* button = this->*r.button;
         if (!button) continue;
-        const int progress = TutorialHook::Progress(r.state);
+        const int progress = gm ? gm->TutorialProgress(r.state) : -1;
         // Complete (100 and up) is past every step. A lesson this build does not have can never
         // reveal its button, so the button shows; a button whose window this build does not have
         // would do nothing, so it stays away.

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <string>
 
 #include "engine/Component.hpp"
@@ -14,15 +13,13 @@ class TopBarWindow;
 // The row of main buttons at the bottom of the screen. Which buttons show follows the tutorial.
 class Taskbar : public Engine::Component {
 public:
-    static constexpr int FactionIcons = static_cast<int>(FactionType::Max);
-
     TopBarWindow* topbar = nullptr;
     // The auto-tapper's object on the bar.
     Engine::GameObject* autoTapper = nullptr;
     Engine::GameObject* debugButton = nullptr;
-    // Sprites by faction value; index 0 while no faction is chosen.
-    std::array<std::string, FactionIcons> buildingsButtonIconByFaction{};
-    std::array<std::string, FactionIcons> unitButtonIconByFaction{};
+    // The buttons' sprites while no faction is played; a faction's come from its record.
+    std::string noFactionBuildingsIcon;
+    std::string noFactionUnitsIcon;
     Engine::Image* buildingButtonImage = nullptr;
     Engine::Image* unitButtonImage = nullptr;
     Engine::GameObject* buildingBtn = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/FrameTimer.hpp"
 #include "engine/GameObject.hpp"
+#include "game/flow/FactionCatalogue.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/player/Player.hpp"
 #include "game/ui/CurrencyInterfaceHandler.hpp"
@@ -28,11 +29,6 @@ std::span<const RefreshRoute> RoutesOf(CurrencyType type) {
     switch (type) {
     case CurrencyType::NormalCoin:
         return GoldRoutes;
-    case CurrencyType::HumanCoin:
-    case CurrencyType::OrcCoin:
-    case CurrencyType::ElvenCoin:
-    case CurrencyType::UndeadCoin:
-        return FactionCoinRoutes;
     case CurrencyType::Gem:
         return GemRoutes;
     case CurrencyType::GoddessCoin:
@@ -40,6 +36,8 @@ std::span<const RefreshRoute> RoutesOf(CurrencyType type) {
     case CurrencyType::AncientCoin:
         return AncientCoinRoutes;
     default:
+        // The others are the factions' coins, those the records name.
+        if (FactionCatalogue::Get().FindByCoin(type)) return FactionCoinRoutes;
         return {};
     }
 }
@@ -54,11 +52,6 @@ FactionType PlayerFaction() {
 void UserInterface::OnAwake() {
     Instance(); // known from now on, also to code that only looks for an existing interface
     ApplyFactionLook(FactionType::None);
-    if (GameManager* gm = GameManager::Instance()) {
-        gm->routes.refreshCurrencyValue = [](CurrencyType type) {
-            if (UserInterface* ui = UserInterface::Existing()) ui->RefreshCurrencyValue(type);
-        };
-    }
 }
 
 void UserInterface::OnDestroy() {
@@ -105,12 +98,10 @@ void UserInterface::SkipFrames(int frames, float deltaTime) {
 }
 
 void UserInterface::ApplyFactionLook(FactionType faction) {
-    static constexpr const char* Classes[] = {"faction-none", "faction-human", "faction-elf",
-                                              "faction-undead", "faction-orc"};
-    int index = static_cast<int>(faction);
-    if (index < 0 || index >= static_cast<int>(FactionType::Max)) index = 0;
-    for (int i = 0; i < static_cast<int>(FactionType::Max); ++i)
-        Object().SetClass(Classes[i], i == index);
+    const FactionCatalogue& factions = FactionCatalogue::Get();
+    Object().SetClass(NoFactionClass, factions.Find(faction) == nullptr);
+    for (const FactionRecord& record : factions.Records())
+        Object().SetClass(record.paletteClass, record.type == faction);
 }
 
 void UserInterface::CheckForUIUpdates() {
@@ -197,7 +188,7 @@ void UserInterface::ResetWholeProgress() {
     } else if (Player* player = Player::Instance()) {
         // Nothing survives a full reset: a record of defaults, written at once.
         player->ReplaceData(PlayerData{});
-        player->Save(true);
+        player->Save();
     }
     if (hooks.onChangeFaction) hooks.onChangeFaction();
     // The screen of a first start: no faction, the faction choice open, every display from the

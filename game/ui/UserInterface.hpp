@@ -96,7 +96,9 @@ public:
     // faction choice opened.
     void ResetWholeProgress();
 
-    // The palette of the faction being played: one class "faction-<name>" on the interface root.
+    // The palette of the faction being played: its record's class on the interface root, or
+    // NoFactionClass while no faction of the catalogue is played.
+    static constexpr const char* NoFactionClass = "faction-none";
     void ApplyFactionLook(FactionType faction);
 
     // The periodic check, also callable at once.

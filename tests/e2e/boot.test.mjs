@@ -5,22 +5,38 @@
 // yet: after loading, the faction choice is open.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { newPhonePage, node, openGame, waitForGame, useGame } from './support.mjs';
+import {
+  newPhonePage,
+  node,
+  openGame,
+  useGame,
+  visible,
+  waitForClipEnd,
+  waitForGame,
+  waitForHidden,
+  waitForShown,
+} from './support.mjs';
 
 const SETTINGS_BUTTON = 'UI/TopBar/settingsButton';
 const SETTINGS = 'UI/Windows/SettingsWindow';
+const FACTIONS = 'UI/Windows/FactionSelectWindow';
 
 // The start-up has ended: the loading screen is gone and the faction choice shows.
 async function loaded(page) {
-  await page.locator(node('UI/Windows/LoadingWindow')).waitFor({ state: 'hidden', timeout: 15000 });
-  await page.locator(node('UI/Windows/FactionSelectWindow')).waitFor({ state: 'visible' });
+  await waitForHidden(page, 'UI/Windows/LoadingWindow');
+  await waitForShown(page, FACTIONS);
 }
 
 // A tap on the settings button or on the window's close button, answered through the engine by
-// opening or closing the settings window.
+// opening (and playing the opening clip) or closing the settings window.
 async function toggleSettings(page, shown) {
   await page.tap(node(shown ? SETTINGS_BUTTON : `${SETTINGS}/closeButton`));
-  await page.locator(node(SETTINGS)).waitFor({ state: shown ? 'visible' : 'hidden' });
+  if (shown) {
+    await waitForShown(page, SETTINGS);
+    await waitForClipEnd(page, SETTINGS);
+  } else {
+    await waitForHidden(page, SETTINGS);
+  }
 }
 
 describe('the game in a phone browser', () => {
@@ -38,7 +54,7 @@ describe('the game in a phone browser', () => {
       await page.reload();
       await waitForGame(page);
       await loaded(page);
-      assert.equal(await page.locator(node(SETTINGS)).isVisible(), false);
+      assert.equal(await visible(page, SETTINGS), false);
       // One screen, not a second one built beside the first.
       assert.equal(await page.locator(node('UI/TopBar/totalValue')).count(), 1);
       assert.deepEqual(errors, []);
@@ -52,8 +68,7 @@ describe('the game in a phone browser', () => {
     try {
       await openGame(page, game.server.url);
       await loaded(page);
-      // The faction choice's opening clip has run.
-      await page.waitForTimeout(500);
+      await waitForClipEnd(page, FACTIONS);
       const seen = await page.evaluate(
         () =>
           new Promise((done) => {

@@ -2,7 +2,7 @@
 // they hit (0 for the world), clicks on buttons by touch, mouse and keyboard, and keys.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { newPhonePage, node, openGame, useGame } from './support.mjs';
+import { newPhonePage, node, openGame, useGame, waitForClipEnd, waitForHidden, waitForShown } from './support.mjs';
 
 // Records the module's input calls in window.sent (keys decoded), still passing them on.
 function spyOnInput() {
@@ -30,11 +30,15 @@ describe('input from the page', () => {
     try {
       await openGame(page, game.server.url);
       // A first start after consent: the faction choice is open once loading has ended.
-      await page.locator(node('UI/Windows/LoadingWindow')).waitFor({ state: 'hidden', timeout: 15000 });
+      await waitForHidden(page, 'UI/Windows/LoadingWindow');
       await page.evaluate(spyOnInput);
       const sent = async () => round(await page.evaluate(() => window.sent.splice(0)));
       const SETTINGS = 'UI/TopBar/settingsButton';
-      const settingsShown = () => page.locator(node('UI/Windows/SettingsWindow')).isVisible();
+      const WINDOW = 'UI/Windows/SettingsWindow';
+      const opened = async () => {
+        await waitForShown(page, WINDOW);
+        await waitForClipEnd(page, WINDOW);
+      };
       const buttonId = Number(await page.locator(node(SETTINGS)).getAttribute('data-id'));
 
       // A touch on the world beside the faction choice, a tenth of the way in from the left and a
@@ -54,19 +58,16 @@ describe('input from the page', () => {
         ['pointer_up', byTouch[1][1]],
         ['click', buttonId],
       ]);
-      await page.waitForTimeout(400);
-      assert.equal(await settingsShown(), true);
+      await opened();
       await page.click(node(SETTINGS));
       const byMouse = await sent();
       assert.deepEqual(byMouse.map((c) => [c[0], c[2]]).slice(0, 2), [['pointer_down', 0], ['pointer_up', 0]], 'a mouse, not a touch');
       assert.deepEqual(byMouse[2], ['click', buttonId]);
-      await page.waitForTimeout(400);
-      assert.equal(await settingsShown(), false);
+      await waitForHidden(page, WINDOW);
       await page.focus(node(SETTINGS));
       await page.keyboard.press('Enter');
       assert.deepEqual(await sent(), [['click', buttonId]], 'Enter on a focused button is its click, not a game key');
-      await page.waitForTimeout(400);
-      assert.equal(await settingsShown(), true);
+      await opened();
 
       // Keys: single characters in lower case, others by the browser's name.
       await page.evaluate(() => document.activeElement?.blur());

@@ -2,17 +2,18 @@
 // stage of its own beside the game's.
 import assert from 'node:assert/strict';
 import { beforeEach, describe, test } from 'node:test';
+import { readViewOps } from '../../platform/web/shell/scripts/viewOps.mjs';
 import { newPhonePage, openGame, useGame } from './support.mjs';
 
-// In the page: window.ops(list) encodes [code, id, ...payload] entries (strings as str, numbers by
-// the op's layout) and window.view applies them to a fresh renderer on a 360 x 640 stage.
-function installRenderer() {
-  const layouts = {
-    1: ['u32', 'u32', 'str', 'str'], 2: [], 3: ['u8'], 4: ['str'], 5: ['u32'], 6: ['str'], 7: ['f32'],
-    8: ['u8'], 9: ['u8'], 10: ['u32', 'u32'], 11: ['u32'], 12: ['f32', 'f32'], 13: ['f32', 'f32'],
-    14: ['f32'], 15: ['str', 'f32', 'f32', 'u8'], 16: ['str', 'f32'], 17: ['str'], 18: ['u8'],
-    19: ['str', 'u8'], 20: ['str'], 22: ['str', 'str'],
-  };
+// The engine's op table, read from its header as the shell's own table is generated.
+const OPS = readViewOps();
+
+// In the page: window.ops(list) encodes [op, id, ...payload] entries, op by name (or a raw code),
+// each payload field by its kind in the table; window.view applies them to a fresh renderer on a
+// 360 x 640 stage.
+function installRenderer(ops) {
+  const byName = Object.fromEntries(ops.map((o) => [o.name, o]));
+  const byCode = Object.fromEntries(ops.map((o) => [o.code, o]));
   window.ops = (list) => {
     const bytes = [];
     const u32 = (v) => bytes.push(v & 255, (v >>> 8) & 255, (v >>> 16) & 255, (v >>> 24) & 255);
@@ -22,24 +23,21 @@ function installRenderer() {
       u32(b.length);
       bytes.push(...b);
     };
-    for (const [code, id, ...payload] of list) {
-      bytes.push(code);
+    for (const [op, id, ...payload] of list) {
+      const entry = typeof op === 'string' ? byName[op] : byCode[op];
+      if (typeof op === 'string' && !entry) throw new Error(`no view op ${op}`);
+      bytes.push(entry?.code ?? op);
       u32(id);
-      if (code === 21) {
-        // SetLine: width, loop, then the points
-        const [width, loop, points] = payload;
-        f32(width);
-        bytes.push(loop);
-        u32(points.length);
-        for (const [x, y] of points) f32(x), f32(y);
-        continue;
-      }
-      (layouts[code] ?? []).forEach((kind, i) => {
+      (entry?.fields ?? []).forEach(({ kind }, i) => {
         const v = payload[i];
         if (kind === 'u8') bytes.push(v);
         else if (kind === 'u32') u32(v);
         else if (kind === 'f32') f32(v);
-        else str(v);
+        else if (kind === 'str') str(v);
+        else if (kind === 'points') {
+          u32(v.length);
+          for (const [x, y] of v) f32(x), f32(y);
+        } else throw new Error(`no field kind ${kind}`);
       });
     }
     return new Uint8Array(bytes);
@@ -64,22 +62,22 @@ describe('the DOM renderer', () => {
     await context?.close();
     ({ context, page, errors } = await newPhonePage(game.browser));
     await openGame(page, game.server.url);
-    await page.evaluate(installRenderer);
+    await page.evaluate(installRenderer, OPS);
     // A root with a text child and a button child: UI/title, UI/ok.
     await page.evaluate(() =>
       window.apply([
-        [1, 1, 0, 0, 'node', 'UI'],
-        [1, 2, 1, 0, 'node', 'title'],
-        [19, 2, 'text', 1],
-        [1, 3, 1, 1, 'node', 'ok'],
-        [19, 3, 'button', 1],
-        [9, 3, 1],
+        ['Create', 1, 0, 0, 'node', 'UI'],
+        ['Create', 2, 1, 0, 'node', 'title'],
+        ['SetClass', 2, 'text', 1],
+        ['Create', 3, 1, 1, 'node', 'ok'],
+        ['SetClass', 3, 'button', 1],
+        ['SetHitTest', 3, 1],
       ]),
     );
   });
 
   test('builds one element per node with its path, id and classes, and sets text as text only', async () => {
-    await page.evaluate(() => window.apply([[4, 2, '<img src=x onerror="window.pwned=1">Gold'], [1, 4, 2, 0, 'node', 'badge']]));
+    await page.evaluate(() => window.apply([['SetText', 2, '<img src=x onerror="window.pwned=1">Gold'], ['Create', 4, 2, 0, 'node', 'badge']]));
     const title = await page.locator(at('UI/title')).evaluate((el) => ({
       cls: el.className,
       id: el.dataset.id,
@@ -103,16 +101,16 @@ describe('the DOM renderer', () => {
   test('maps each presentation op to its class, attribute or CSS variable', async () => {
     await page.evaluate(() =>
       window.apply([
-        [1, 5, 1, 2, 'node', 'icon'],
-        [19, 5, 'image', 1],
-        [5, 5, 0xff8000cc],
-        [6, 5, 'icons/gold coin'],
-        [7, 5, 0.25],
-        [8, 3, 0],
-        [12, 5, 540, 960],
-        [13, 5, 108, 192],
-        [14, 5, 90],
-        [16, 5, 'glow', 0.5],
+        ['Create', 5, 1, 2, 'node', 'icon'],
+        ['SetClass', 5, 'image', 1],
+        ['SetColor', 5, 0xff8000cc],
+        ['SetSprite', 5, 'icons/gold coin'],
+        ['SetFill', 5, 0.25],
+        ['SetInteractable', 3, 0],
+        ['SetPosition', 5, 540, 960],
+        ['SetSize', 5, 108, 192],
+        ['SetRotation', 5, 90],
+        ['SetParam', 5, 'glow', 0.5],
       ]),
     );
     const icon = await page.locator(at('UI/icon')).evaluate((el) => {
@@ -139,7 +137,7 @@ describe('the DOM renderer', () => {
       size: [36, 64],
     });
     // A node's tint, place and size are its own: a child does not take them.
-    await page.evaluate(() => window.apply([[1, 9, 5, 0, 'node', 'caption'], [19, 9, 'text', 1], [4, 9, 'x']]));
+    await page.evaluate(() => window.apply([['Create', 9, 5, 0, 'node', 'caption'], ['SetClass', 9, 'text', 1], ['SetText', 9, 'x']]));
     const caption = await page.locator(at('UI/icon/caption')).evaluate((el) => {
       const s = getComputedStyle(el);
       return [s.getPropertyValue('--color'), s.getPropertyValue('--x'), s.position, s.color];
@@ -147,28 +145,28 @@ describe('the DOM renderer', () => {
     assert.deepEqual(caption, ['', '', 'static', 'rgb(244, 236, 220)']);
     const ok = page.locator(at('UI/ok'));
     assert.deepEqual(await ok.evaluate((el) => [el.classList.contains('disabled'), el.getAttribute('aria-disabled')]), [true, 'true']);
-    await page.evaluate(() => window.apply([[8, 3, 1]]));
+    await page.evaluate(() => window.apply([['SetInteractable', 3, 1]]));
     assert.deepEqual(await ok.evaluate((el) => [el.classList.contains('disabled'), el.getAttribute('aria-disabled')]), [false, null]);
   });
 
   test('moves nodes between parents and siblings, renames paths, and destroys subtrees', async () => {
     await page.evaluate(() =>
       window.apply([
-        [1, 6, 1, 2, 'node', 'c'],
-        [11, 6, 0], // c first: c, title, ok
-        [10, 2, 3, 0], // title under ok
-        [20, 1, 'Root'],
+        ['Create', 6, 1, 2, 'node', 'c'],
+        ['SetSibling', 6, 0], // c first: c, title, ok
+        ['Reparent', 2, 3, 0], // title under ok
+        ['SetName', 1, 'Root'],
       ]),
     );
     const order = await page.evaluate(() => [...document.querySelectorAll('#test-stage .node')].map((e) => e.dataset.path));
     assert.deepEqual(order, ['Root', 'Root/c', 'Root/ok', 'Root/ok/title']);
-    await page.evaluate(() => window.apply([[2, 3]]));
+    await page.evaluate(() => window.apply([['Destroy', 3]]));
     assert.deepEqual(await page.evaluate(() => [window.view.nodeCount(), document.querySelectorAll('#test-stage .node').length]), [2, 2]);
   });
 
   test('hides inactive nodes and stops their clips, so a finished clip does not replay when shown', async () => {
     await page.addStyleTag({ content: '@keyframes clip-pop { from { opacity: 0 } to { opacity: 1 } }' });
-    await page.evaluate(() => window.apply([[19, 2, 'anim', 1], [15, 2, 'pop', 0.4, 2, 0]]));
+    await page.evaluate(() => window.apply([['SetClass', 2, 'anim', 1], ['PlayClip', 2, 'pop', 0.4, 2, 0]]));
     const title = page.locator(at('UI/title'));
     assert.deepEqual(await title.evaluate((el) => [el.style.animationName, el.style.animationDuration, el.style.animationFillMode]), [
       'clip-pop',
@@ -176,25 +174,25 @@ describe('the DOM renderer', () => {
       'forwards',
     ]);
     // Hiding the parent stops the clip below it.
-    await page.evaluate(() => window.apply([[3, 1, 0]]));
+    await page.evaluate(() => window.apply([['SetActive', 1, 0]]));
     assert.equal(await page.locator(at('UI')).evaluate((el) => getComputedStyle(el).display), 'none');
-    await page.evaluate(() => window.apply([[3, 1, 1]]));
+    await page.evaluate(() => window.apply([['SetActive', 1, 1]]));
     assert.equal(await title.evaluate((el) => el.getAnimations().length), 0);
     // A new play starts it again.
-    await page.evaluate(() => window.apply([[15, 2, 'pop', 0.4, 1, 1]]));
+    await page.evaluate(() => window.apply([['PlayClip', 2, 'pop', 0.4, 1, 1]]));
     assert.deepEqual(await title.evaluate((el) => [el.getAnimations().length, el.style.animationIterationCount]), [1, 'infinite']);
   });
 
   test('makes text fields real inputs without autocorrect, and lines SVG polylines in stage units', async () => {
     await page.evaluate(() =>
       window.apply([
-        [1, 7, 1, 2, 'node', 'name'],
-        [19, 7, 'input', 1],
-        [22, 7, 'placeholder', 'Your name'],
-        [17, 7, 'Ada'],
-        [1, 8, 1, 3, 'node', 'path'],
-        [19, 8, 'line', 1],
-        [21, 8, 6, 0, [[0, 0], [1080, 1920]]],
+        ['Create', 7, 1, 2, 'node', 'name'],
+        ['SetClass', 7, 'input', 1],
+        ['SetAttr', 7, 'placeholder', 'Your name'],
+        ['SetInputValue', 7, 'Ada'],
+        ['Create', 8, 1, 3, 'node', 'path'],
+        ['SetClass', 8, 'line', 1],
+        ['SetLine', 8, 6, 0, [[0, 0], [1080, 1920]]],
       ]),
     );
     const field = await page.locator(`${at('UI/name')} > input`).evaluate((i) => [
@@ -210,8 +208,27 @@ describe('the DOM renderer', () => {
     assert.deepEqual(line, ['0,1920 1080,0', '6']);
   });
 
+  test('reads every op of the engine\'s table to its last byte', async () => {
+    // Each op on a probe node with a plain value of each field's kind, then a marker: an op the
+    // renderer read short or long would shift every byte after it, and the marker would not show.
+    const sample = { u8: 1, u32: 0, f32: 0.5, str: 'probe', points: [[0, 0], [10, 10]] };
+    const entry = (o) => [o.name, 60, ...o.fields.map((f) => sample[f.kind])];
+    const middle = OPS.filter((o) => o.name !== 'Create' && o.name !== 'Destroy');
+    const list = [
+      entry(OPS.find((o) => o.name === 'Create')),
+      ...middle.map(entry),
+      entry(OPS.find((o) => o.name === 'Destroy')),
+      ['Create', 61, 0, 0, 'node', 'marker'],
+      ['SetText', 61, 'read to the end'],
+    ];
+    assert.equal(await page.evaluate((l) => window.apply(l), list), true);
+    assert.equal(await page.locator(`${at('marker')} > .tv-label`).textContent(), 'read to the end');
+    assert.equal(await page.locator('#test-stage [data-id="60"]').count(), 0, 'the probe was destroyed');
+    assert.deepEqual(errors, []);
+  });
+
   test('reports an unknown op and stops reading the buffer', async () => {
-    const ok = await page.evaluate(() => window.apply([[99, 2], [4, 2, 'never']]));
+    const ok = await page.evaluate(() => window.apply([[99, 2], ['SetText', 2, 'never']]));
     assert.equal(ok, false);
     assert.equal(await page.locator(`${at('UI/title')} > .tv-label`).textContent(), '');
     assert.equal(errors.length, 1);

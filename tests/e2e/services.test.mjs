@@ -4,7 +4,7 @@
 // recording stand-in for the module, so its answers can be read.
 import assert from 'node:assert/strict';
 import { beforeEach, describe, test } from 'node:test';
-import { newPhonePage, openGame, useGame } from './support.mjs';
+import { newPhonePage, openGame, useGame, waitFor } from './support.mjs';
 
 // Installs window.fake: a module stand-in whose tv_ answers are recorded in window.fake.calls,
 // and window.fake.deliver, the delivery the providers are made with.
@@ -38,15 +38,19 @@ describe('development providers in the page', () => {
   });
 
   test('remote settings are read from the file beside the page and reported when fetched', async () => {
-    const values = await page.evaluate(async () => {
+    const before = await page.evaluate(() => {
       const Settings = window.thornvale.services.remoteSettings.constructor;
-      const settings = new Settings('remote-settings.json', window.fake.deliver);
-      const before = settings.get('UpgradeTierFormula');
-      settings.refresh();
-      settings.refresh(); // asked again while fetching: fetched once more afterwards
-      while (window.fake.calls.length < 2) await new Promise((r) => setTimeout(r, 10));
-      return [before, settings.get('UpgradeTierFormula'), settings.get('NoSuchKey'), window.fake.calls];
+      window.settings = new Settings('remote-settings.json', window.fake.deliver);
+      const value = window.settings.get('UpgradeTierFormula');
+      window.settings.refresh();
+      window.settings.refresh(); // asked again while fetching: fetched once more afterwards
+      return value;
     });
+    await waitFor(() => page.evaluate(() => window.fake.calls.length), { until: (n) => n >= 2, what: 'two answers' });
+    const values = [
+      before,
+      ...(await page.evaluate(() => [window.settings.get('UpgradeTierFormula'), window.settings.get('NoSuchKey'), window.fake.calls])),
+    ];
     const file = await (await fetch(new URL('remote-settings.json', game.server.url))).json();
     assert.deepEqual(values, [null, file.UpgradeTierFormula, null, [['remote', 1], ['remote', 1]]]);
     assert.deepEqual(errors, []);
@@ -105,12 +109,12 @@ describe('development providers in the page', () => {
       window.ads.initialize();
       window.ads.show(1); // not loaded yet
     });
-    await page.waitForFunction(() => window.ads.isReady());
+    await waitFor(() => page.evaluate(() => window.ads.isReady()), { what: 'an advert ready' });
     await page.evaluate(() => window.ads.show(2));
     assert.match(await page.locator('.tv-advert-countdown').textContent(), /^Reward in 1 s$/);
-    await page.waitForFunction(() => !document.querySelector('.tv-advert'));
+    await waitFor(() => page.evaluate(() => !document.querySelector('.tv-advert')), { what: 'the advert to end' });
     // The next advert loads by itself.
-    await page.waitForFunction(() => window.ads.isReady());
+    await waitFor(() => page.evaluate(() => window.ads.isReady()), { what: 'an advert ready' });
     await page.evaluate(() => window.ads.show(3));
     await page.locator('.tv-advert-skip').tap();
     assert.equal(await page.locator('.tv-advert').count(), 0);
@@ -141,7 +145,7 @@ describe('development providers in the page', () => {
     await page.evaluate(() => window.store.buy('gems100'));
     await sheet.locator('.tv-store-cancel').tap();
     await page.evaluate(() => window.store.buy('nothing'));
-    await page.waitForFunction(() => window.fake.calls.length === 4);
+    await waitFor(() => page.evaluate(() => window.fake.calls.length), { until: (n) => n === 4, what: 'four answers' });
     assert.deepEqual(await page.evaluate(() => window.fake.calls), [
       ['purchase', 0, 'gems100', 'ExistingPurchasePending'],
       ['purchase', 1, 'gems500', ''],

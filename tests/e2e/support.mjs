@@ -103,6 +103,21 @@ export async function newPhonePage(browser, { consented = true } = {}) {
   return { context, page, errors, console: lines };
 }
 
+/**
+ * The one way these tests wait: for a state, never for a time. Calls probe() (without waiting
+ * inside it) until until(value) holds, and returns that value; past the deadline it fails with what
+ * it waited for and the last value it saw.
+ */
+export async function waitFor(probe, { until = Boolean, timeout = 5000, what = 'the expected state' } = {}) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const value = await probe();
+    if (until(value)) return value;
+    if (Date.now() > deadline) throw new Error(`waited ${timeout} ms for ${what}; last saw ${JSON.stringify(value)}`);
+    await new Promise((resume) => setTimeout(resume, 20));
+  }
+}
+
 /** Opens the game and waits until its frame loop runs. */
 export async function openGame(page, url) {
   await page.goto(url);
@@ -110,12 +125,11 @@ export async function openGame(page, url) {
 }
 
 export async function waitForGame(page) {
-  await page.waitForFunction(
-    () => ['running', 'failed', 'stopped'].includes(document.documentElement.dataset.thornvale ?? ''),
-    null,
-    { timeout: 15000 },
-  );
-  const state = await page.evaluate(() => document.documentElement.dataset.thornvale);
+  const state = await waitFor(() => page.evaluate(() => document.documentElement.dataset.thornvale ?? ''), {
+    until: (s) => ['running', 'failed', 'stopped'].includes(s),
+    timeout: 15000,
+    what: 'the game to start',
+  });
   if (state !== 'running') throw new Error(`the game did not start (state ${state})`);
 }
 
@@ -129,15 +143,61 @@ export async function textAt(page, path) {
   return page.locator(`${node(path)} > .tv-label`).textContent();
 }
 
-/** Waits until the node shows the text; fails with what it showed last. */
+/** Whether the node is on screen now (it and its parents active, with a size). */
+export function visible(page, path) {
+  return page.locator(node(path)).isVisible();
+}
+
+/** Waits until the node shows the text. */
 export async function waitForText(page, path, text, timeout = 5000) {
-  try {
-    await page.waitForFunction(
-      ([sel, want]) => document.querySelector(sel)?.textContent === want,
-      [`${node(path)} > .tv-label`, text],
-      { timeout },
-    );
-  } catch {
-    throw new Error(`${path} shows ${JSON.stringify(await textAt(page, path).catch(() => null))}, not ${JSON.stringify(text)}`);
-  }
+  const label = `${node(path)} > .tv-label`;
+  await waitFor(() => page.evaluate((sel) => document.querySelector(sel)?.textContent ?? null, label), {
+    until: (shown) => shown === text,
+    timeout,
+    what: `${path} to show ${JSON.stringify(text)}`,
+  });
+}
+
+/** Waits until the node is on screen. */
+export async function waitForShown(page, path, timeout = 15000) {
+  await waitFor(() => visible(page, path), { timeout, what: `${path} to show` });
+}
+
+/** Waits until the node is not on screen (inactive, removed or without a size). */
+export async function waitForHidden(page, path, timeout = 15000) {
+  await waitFor(async () => !(await visible(page, path)), { timeout, what: `${path} to hide` });
+}
+
+/**
+ * Waits until the engine has run more frames, at least frames of them and seconds of frame time:
+ * it has then applied whatever was sent to it, and had that long to act on it.
+ */
+export async function enginePasses(page, { frames = 2, seconds = 0 } = {}) {
+  const host = () => page.evaluate(() => ({ frames: window.thornvale.host.frames, elapsed: window.thornvale.host.elapsed }));
+  const start = await host();
+  await waitFor(host, {
+    until: (h) => h.frames >= start.frames + frames && h.elapsed >= start.elapsed + seconds,
+    timeout: 5000 + seconds * 3000,
+    what: `${frames} frames and ${seconds} s of the engine`,
+  });
+}
+
+/**
+ * Waits until every clip the node plays has run to its end in the page, and the engine has run two
+ * frames past that, so its own wait for the clip's length is over too (a window takes no close
+ * before its opening clip has ended). Returns the clip's name.
+ */
+export async function waitForClipEnd(page, path, timeout = 5000) {
+  const clip = () =>
+    page.evaluate((sel) => {
+      const el = document.querySelector(sel);
+      if (!el) return null;
+      return {
+        name: getComputedStyle(el).animationName,
+        running: el.getAnimations().filter((a) => a.playState !== 'finished').length,
+      };
+    }, node(path));
+  const { name } = await waitFor(clip, { until: (c) => c?.running === 0, timeout, what: `the clip of ${path} to end` });
+  await enginePasses(page, { frames: 2 });
+  return name;
 }

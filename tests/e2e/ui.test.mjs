@@ -3,7 +3,20 @@
 // clip lengths, and the full reset asks only for the exact word and can be declined.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { newPhonePage, node, openGame, useGame } from './support.mjs';
+import {
+  enginePasses,
+  newPhonePage,
+  node,
+  openGame,
+  textAt,
+  useGame,
+  visible,
+  waitFor,
+  waitForClipEnd,
+  waitForHidden,
+  waitForShown,
+  waitForText,
+} from './support.mjs';
 
 const OPEN_WINDOW_SECONDS = '0.25s';
 const CLOSE_WINDOW_SECONDS = '0.2s';
@@ -14,45 +27,69 @@ async function smallPhone(browser) {
   return opened;
 }
 
-function visible(page, path) {
-  return page.locator(node(path)).isVisible();
-}
-
 // Waits for the start-up to end: the loading window gone and any tutorial text dismissed, so the
-// player's own taps reach the interface.
+// player's own taps reach the interface. Each tap on "next" waits for the next text or the end.
 async function settle(page) {
-  await page.waitForSelector(`${node('UI/Windows/LoadingWindow')}.tv-inactive`, { state: 'attached', timeout: 30000 });
-  for (let i = 0; i < 20 && (await visible(page, 'UI/TutorialPanel')); i++) {
-    const next = page.locator(node('UI/TutorialPanel/buttonBar/nextButton'));
-    if (await next.isVisible()) await next.tap();
-    await page.waitForTimeout(400);
+  await waitFor(() => page.locator(`${node('UI/Windows/LoadingWindow')}.tv-inactive`).count(), {
+    timeout: 30000,
+    what: 'the loading window to close',
+  });
+  const panel = 'UI/TutorialPanel';
+  const panelText = () => page.evaluate((sel) => document.querySelector(sel)?.textContent ?? null, node(panel));
+  for (let i = 0; i < 20 && (await visible(page, panel)); i++) {
+    const before = await panelText();
+    await page.tap(node(`${panel}/buttonBar/nextButton`));
+    await waitFor(async () => !(await visible(page, panel)) || (await panelText()) !== before, { what: 'the next tutorial text' });
   }
 }
 
-async function animationOf(page, path) {
-  return page.locator(node(path)).evaluate((el) => {
-    const s = getComputedStyle(el);
-    return { name: s.animationName, duration: s.animationDuration };
+// Every clip a node starts, in order, as { name, duration }: recorded in the page as the renderer
+// sets it, so a short clip is seen however soon it ends.
+async function recordClips(page, path) {
+  await page.evaluate((sel) => {
+    const el = document.querySelector(sel);
+    if (!el) throw new Error(`no node ${sel}`);
+    const clips = (window.__clips ??= {})[sel] = [];
+    const note = () => {
+      const { animationName: name, animationDuration: duration } = el.style;
+      const last = clips.at(-1);
+      if (name && name !== 'none' && (!last || last.name !== name)) clips.push({ name, duration });
+    };
+    note();
+    new MutationObserver(note).observe(el, { attributes: true, attributeFilter: ['style'] });
+  }, node(path));
+}
+
+/** Waits until the node has started the clip; returns it as { name, duration }. */
+async function clipStarted(page, path, name) {
+  const clips = await waitFor(() => page.evaluate((sel) => window.__clips[sel], node(path)), {
+    until: (list) => list.some((c) => c.name === name),
+    what: `${path} to play ${name}`,
   });
+  return clips.findLast((c) => c.name === name);
 }
 
 describe('the interface on a phone', () => {
   const game = useGame();
 
-  test('fits a portrait phone with the task bar at the bottom and large enough targets', async (t) => {
+  test('fits a portrait phone with the task bar at the bottom and large enough targets', async () => {
     const { context, page, errors } = await smallPhone(game.browser);
     try {
       await openGame(page, game.server.url);
-      if ((await page.locator(node('UI/TopBar')).count()) === 0) return t.skip('this build has no interface yet');
+      await settle(page);
+      // A new player sees the faction choice first; the task bar comes with a world.
+      await page.tap(node('UI/Windows/FactionSelectWindow/factions/FactionButton[1]'));
+      await waitForShown(page, 'UI/Windows/AskWindow');
+      await page.tap(node('UI/Windows/AskWindow/acceptButton'));
+      await waitForHidden(page, 'UI/Windows/FactionSelectWindow', 20000);
       await settle(page);
 
       const top = await page.locator(node('UI/TopBar')).boundingBox();
       assert.ok(top && top.y <= 1, 'the top bar is at the top');
       assert.match(await page.locator(`${node('UI/TopBar/totalValue')} > .tv-label`).textContent(), /^Total: .+\/s$/);
-      if (await visible(page, 'UI/Taskbar')) {
-        const bar = await page.locator(node('UI/Taskbar')).boundingBox();
-        assert.ok(Math.abs(bar.y + bar.height - 640) <= 1, `the task bar ends at the bottom (${bar.y + bar.height})`);
-      }
+      await waitForShown(page, 'UI/Taskbar');
+      const bar = await page.locator(node('UI/Taskbar')).boundingBox();
+      assert.ok(Math.abs(bar.y + bar.height - 640) <= 1, `the task bar ends at the bottom (${bar.y + bar.height})`);
       const small = await page.evaluate(() =>
         [...document.querySelectorAll('[data-path^="UI/"].button')]
           .filter((el) => el.getClientRects().length > 0)
@@ -69,11 +106,10 @@ describe('the interface on a phone', () => {
     }
   });
 
-  test('its fonts, pictures and music are there', async (t) => {
+  test('its fonts, pictures and music are there', async () => {
     const { context, page, errors } = await smallPhone(game.browser);
     try {
       await openGame(page, game.server.url);
-      if ((await page.locator(node('UI/TopBar')).count()) === 0) return t.skip('this build has no interface yet');
       await settle(page);
       const report = await page.evaluate(async () => {
         await document.fonts.ready;
@@ -109,53 +145,54 @@ describe('the interface on a phone', () => {
     }
   });
 
-  test('the settings window plays its clips and the reset asks only for the exact word', async (t) => {
+  test('the settings window plays its clips and the reset asks only for the exact word', async () => {
     const { context, page, errors } = await smallPhone(game.browser);
     try {
       await openGame(page, game.server.url);
-      if ((await page.locator(node('UI/TopBar')).count()) === 0) return t.skip('this build has no interface yet');
       await settle(page);
       const settings = 'UI/Windows/SettingsWindow';
       const ask = 'UI/Windows/AskWindow';
 
+      await recordClips(page, settings);
+      await recordClips(page, ask);
       await page.tap(node('UI/TopBar/settingsButton'));
-      await page.waitForSelector(node(settings), { state: 'visible' });
-      assert.deepEqual(await animationOf(page, settings), { name: 'clip-OpenWindow', duration: OPEN_WINDOW_SECONDS });
+      await waitForShown(page, settings);
+      assert.deepEqual(await clipStarted(page, settings, 'clip-OpenWindow'), { name: 'clip-OpenWindow', duration: OPEN_WINDOW_SECONDS });
       // The audio toggle mutes the looping music element and unmutes it again.
-      const audioText = () => page.locator(`${node(`${settings}/audioButton/audioText`)} > .tv-label`).textContent();
+      const audioText = `${settings}/audioButton/audioText`;
       const music = () => page.evaluate(() => {
         const el = window.thornvale.services.audio.el;
         return el ? { muted: el.muted, loop: el.loop, src: el.src } : null;
       });
-      assert.equal(await audioText(), 'Audio On');
+      assert.equal(await textAt(page, audioText), 'Audio On');
       assert.ok((await music())?.loop, 'the music loops');
       assert.match((await music()).src, /audio\/theme\.mp3$/);
       await page.tap(node(`${settings}/audioButton`));
-      await page.waitForFunction(() => window.thornvale.services.audio.el?.muted === true);
-      assert.equal(await audioText(), 'Audio Off');
+      await waitForText(page, audioText, 'Audio Off');
+      assert.equal((await music()).muted, true);
       await page.tap(node(`${settings}/audioButton`));
-      await page.waitForFunction(() => window.thornvale.services.audio.el?.muted === false);
-      assert.equal(await audioText(), 'Audio On');
-      assert.match(await page.locator(`${node(`${settings}/credits`)} > .tv-label`).textContent(), /Game Icons.*CC BY 3\.0/);
-      await page.waitForTimeout(400);
+      await waitForText(page, audioText, 'Audio On');
+      assert.equal((await music()).muted, false);
+      assert.match(await textAt(page, `${settings}/credits`), /Game Icons.*CC BY 3\.0/);
+      await waitForClipEnd(page, settings);
 
       const field = page.locator(`${node(`${settings}/reset/resetInput`)} > input`);
       for (const typed of ['reset', 'RESET ']) {
         await field.fill(typed);
         await page.tap(node(`${settings}/reset/resetButton`));
-        await page.waitForTimeout(300);
+        // The right word opens the question within two frames of the tap.
+        await enginePasses(page, { frames: 5 });
         assert.equal(await visible(page, ask), false, `"${typed}" asks nothing`);
       }
       await field.fill('RESET');
       await page.tap(node(`${settings}/reset/resetButton`));
-      await page.waitForSelector(node(ask), { state: 'visible' });
-      assert.equal(await page.locator(`${node(`${ask}/description`)} > .tv-label`).textContent(),
-        'Do you want to reset your WHOLE progress?');
-      await page.waitForTimeout(400);
+      await waitForShown(page, ask);
+      assert.equal(await textAt(page, `${ask}/description`), 'Do you want to reset your WHOLE progress?');
+      assert.equal(await waitForClipEnd(page, ask), 'clip-OpenWindow');
 
       await page.tap(node(`${ask}/closeButton`));
-      assert.deepEqual(await animationOf(page, ask), { name: 'clip-CloseWindow', duration: CLOSE_WINDOW_SECONDS });
-      await page.waitForSelector(node(ask), { state: 'hidden' });
+      assert.deepEqual(await clipStarted(page, ask, 'clip-CloseWindow'), { name: 'clip-CloseWindow', duration: CLOSE_WINDOW_SECONDS });
+      await waitForHidden(page, ask);
       assert.ok(await visible(page, settings), 'declining leaves the settings open');
       assert.deepEqual(errors, []);
     } finally {

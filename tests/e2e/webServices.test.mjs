@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { before, describe, test } from 'node:test';
-import { MODULE_DIR, newPhonePage, openGame, useGame } from './support.mjs';
+import { MODULE_DIR, newPhonePage, openGame, useGame, waitFor } from './support.mjs';
 
 const vectors = JSON.parse(readFileSync(new URL('../vectors/cryptor.json', import.meta.url), 'utf8'));
 
@@ -15,7 +15,7 @@ describe('the web services of the module', () => {
   });
 
   test('store text exactly, match the cipher vectors, keep one device id and read remote settings', async () => {
-    const { context, page, errors } = await newPhonePage(game.browser);
+    const { context, page, errors, console: lines } = await newPhonePage(game.browser);
     try {
       // The check module is served beside the page from the build folder.
       await page.route('**/check/*', (route) => {
@@ -24,7 +24,9 @@ describe('the web services of the module', () => {
       });
       await openGame(page, game.server.url);
       // The remote settings the page fetched at boot.
-      await page.waitForFunction(() => window.thornvale.services.remoteSettings.get('UpgradeTierFormula') !== null);
+      await waitFor(() => page.evaluate(() => window.thornvale.services.remoteSettings.get('UpgradeTierFormula') !== null), {
+        what: 'the remote settings',
+      });
       const pageDevelopment = await page.evaluate(() => window.thornvale.services.device.isDevelopmentBuild());
       const text = 'Gold: 1.50 K\nwörld ✓ 🏰';
       const before = Date.now();
@@ -70,6 +72,11 @@ describe('the web services of the module', () => {
 
       const file = await (await fetch(new URL('remote-settings.json', game.server.url))).json();
       assert.deepEqual(answer.remote, [file.UpgradeTierFormula, 'default', false]);
+      assert.deepEqual(answer.pending, { answered: ['second 2', 'third 3', 'first 1'], waiting: 0 });
+      assert.deepEqual(lines.filter((l) => l.includes('Pending check')), [
+        'warning: Pending check: an answer to unknown request 1',
+        'warning: Pending check: an answer to unknown request 99',
+      ]);
       // The only error is the one the check asked for: a key of the wrong length.
       assert.deepEqual(errors, ['console: EncryptAes256Cbc: the key must be 32 bytes and the IV 16']);
     } finally {

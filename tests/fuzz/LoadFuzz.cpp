@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host.preferences.Put(Player::GameKey, stored);
     Player* player = Player::Instance();
     Require(player != nullptr);
-    player->Save(false);
+    player->Synchronise();
     RequireUsable(*player);
 
     if (player->IsNewRecord()) {
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // above; a fixed sixteenth of the inputs (by content) takes that path.
     if (std::hash<std::string>{}(body) % 16 != 0) return 0;
     const std::string json = PlayerDataJson::Write(player->Data);
-    Require(player->Save(true));
+    Require(player->Save());
     auto again = PlayerDataJson::Read(*Cryptor(host.crypto, host.device.identifier)
                                            .Decrypt(host.preferences.Current().at(Player::GameKey)));
     Require(again.data.has_value());

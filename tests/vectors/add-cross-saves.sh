@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Adds to cryptor.json one save written by the native tool and one written by the browser's cipher
-# module, so each host's tests read a save the other one wrote. Fresh IVs: the texts change on
+# Adds to cryptor.json one save written by the native tool and one written over the browser's crypto
+# service (saveFormat.mjs), so each host's tests read a save the other one wrote. Fresh IVs: the texts change on
 # every run; rerun only when the format changes.
 # usage: tests/vectors/add-cross-saves.sh [path/to/thornvale-tool]
 set -euo pipefail
@@ -13,7 +13,8 @@ web_json='{"Faction":3,"FirstPlay":false,"Flags":[{"flagName":"tapCount ✓","bi
 
 native_stored="$(printf '%s' "$native_json" | "$tool" save encode --verbatim --device-id "$id")"
 
-# The browser module, with its types stripped, run by node from inside the shell's packages.
+# The save format of saveFormat.mjs over the page's crypto service (its types stripped), run by node
+# from inside the shell's packages.
 cache="$shell/node_modules/.cache/thornvale-vectors"
 mkdir -p "$cache"
 (cd "$shell" && node -e '
@@ -24,9 +25,12 @@ const out = ts.transpileModule(src, { compilerOptions: { module: ts.ModuleKind.E
 fs.writeFileSync(process.argv[1] + "/crypto.mjs", out.outputText);
 ' "$cache")
 web_stored="$(cd "$cache" && node --input-type=module -e '
-import { encryptSave } from "./crypto.mjs";
-process.stdout.write(encryptSave(process.argv[1], process.argv[2]));
-' "$id" "$web_json")"
+import * as c from "./crypto.mjs";
+const { saveFormat } = await import(process.argv[1]);
+const { encryptSave } = saveFormat({ encrypt: c.encryptAes256Cbc, decrypt: c.decryptAes256Cbc,
+  randomBytes: c.randomBytes, base64Encode: c.base64Encode, base64Decode: c.base64Decode });
+process.stdout.write(encryptSave(process.argv[2], process.argv[3]));
+' "$root/tests/vectors/saveFormat.mjs" "$id" "$web_json")"
 
 python3 - "$root/tests/vectors/cryptor.json" "$id" "$native_json" "$native_stored" "$web_json" "$web_stored" <<'PY'
 import json, sys

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/buildings/BuildingsWindow.hpp"
-#include "game/buildings/PlayerBuildings.hpp"
+#include "game/flow/PlayerBuildings.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/GameManager.hpp"
 #include "tools/play/Driver.hpp"

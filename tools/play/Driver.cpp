@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/Log.hpp"
-#include "game/buildings/PlayerBuildings.hpp"
+#include "game/flow/PlayerBuildings.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/LoadManager.hpp"

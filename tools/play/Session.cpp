@@ -31,6 +31,8 @@ Session::Session(Options options) : _options(std::move(options)) {
     }
     _host = std::make_unique<Testing::HeadlessHost>(HostOptions(_options));
     _host->device.identifier = _options.deviceId;
+    // A player's phone, not a development build: no development shortcuts or refreshes.
+    _host->device.development = false;
     if (_options.save) _host->preferences.Put(Player::GameKey, *_options.save);
     _scene = Game::BuildMainScene(_host->Runtime());
     // The record is loaded by now, through the real cipher; the autosaves go through this one.

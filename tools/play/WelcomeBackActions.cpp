@@ -1,6 +1,6 @@
 #include "tools/play/WelcomeBackActions.hpp"
 
-#include "game/flow/WelcomeAgainWindow.hpp"
+#include "game/welcome/WelcomeAgainWindow.hpp"
 #include "tools/play/Driver.hpp"
 
 namespace Play {

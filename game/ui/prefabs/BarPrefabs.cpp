@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/numbers/Currency.hpp"
+#include "game/flow/Currency.hpp"
 #include "game/ui/prefabs/Sprites.hpp"
 #include "game/ui/prefabs/Widgets.hpp"
 
@@ -24,7 +24,7 @@ TopBarParts BuildTopBar(Engine::GameObject& parent) {
         const auto type = static_cast<CurrencyType>(i);
         Engine::GameObject& row = strip.CreateChild("Currency[" + std::to_string(i) + "]");
         row.SetClass("currency");
-        MakeIcon(row, "icon", Sprites::Currency[i]);
+        MakeIcon(row, "icon", Sprites::Currency(type));
         auto& contener = parts.currencies->currencyContenerList[i];
         contener.name = std::string(Currency::GetCurrencyName(type));
         contener.currencyTextList.push_back(&MakeText(row, "value", "0", "value"));
@@ -53,19 +53,17 @@ TaskbarParts BuildTaskbar(Engine::GameObject& parent, TopBarWindow* topbar) {
     Taskbar* t = bar.AddComponent<Taskbar>();
     parts.taskbar = t;
     t->topbar = topbar;
-    for (std::size_t i = 0; i < Taskbar::FactionIcons; ++i) {
-        t->buildingsButtonIconByFaction[i] = std::string(Sprites::BuildingsByFaction[i]);
-        t->unitButtonIconByFaction[i] = std::string(Sprites::UnitsByFaction[i]);
-    }
+    t->noFactionBuildingsIcon = std::string(Sprites::NoFactionBuildings);
+    t->noFactionUnitsIcon = std::string(Sprites::NoFactionUnits);
 
     Engine::GameObject& row = bar.CreateChild("buttons");
     row.SetClass("task-row");
     row.SetHitTest(true);
     t->buildingBtn =
-        &TaskButton(row, "buildingBtn", "Build", Sprites::BuildingsByFaction[0], "buildingButtonImage");
+        &TaskButton(row, "buildingBtn", "Build", Sprites::NoFactionBuildings, "buildingButtonImage");
     t->buildingButtonImage = t->buildingBtn->Find("buildingButtonImage")->GetComponent<Engine::Image>();
     t->upgradeBtn = &TaskButton(row, "upgradeBtn", "Upgrades", "upgrades");
-    t->unitsBtn = &TaskButton(row, "unitsBtn", "Army", Sprites::UnitsByFaction[0], "unitButtonImage");
+    t->unitsBtn = &TaskButton(row, "unitsBtn", "Army", Sprites::NoFactionUnits, "unitButtonImage");
     t->unitButtonImage = t->unitsBtn->Find("unitButtonImage")->GetComponent<Engine::Image>();
     t->spellBtn = &TaskButton(row, "spellBtn", "Spells", "spells");
     t->artifactsBtn = &TaskButton(row, "artifactsBtn", "Relics", "artefacts");

@@ -3,7 +3,6 @@
 #include "game/ui/prefabs/BarPrefabs.hpp"
 #include "game/ui/prefabs/NoticePrefabs.hpp"
 #include "game/ui/prefabs/Sprites.hpp"
-#include "game/ui/prefabs/TutorialPrefabs.hpp"
 #include "game/ui/prefabs/WindowPrefabs.hpp"
 
 namespace UI {
@@ -23,11 +22,7 @@ Interface BuildInterface(Engine::Runtime& runtime, InterfaceOptions options) {
         ui.screenShower->earnTapMoneyTemplate = [](Engine::GameObject& parent) -> Engine::GameObject& {
             return Prefabs::BuildEarnTapMoney(parent);
         };
-        ui.screenShower->normalCoinIcon = Prefabs::Sprites::Currency[0];
-        ui.screenShower->humanCoinIcon = Prefabs::Sprites::Currency[2];
-        ui.screenShower->orcCoinIcon = Prefabs::Sprites::Currency[3];
-        ui.screenShower->elvenCoinIcon = Prefabs::Sprites::Currency[4];
-        ui.screenShower->undeadCoinIcon = Prefabs::Sprites::Currency[5];
+        ui.screenShower->normalCoinIcon = Prefabs::Sprites::Currency(CurrencyType::NormalCoin);
 
         auto top = Prefabs::BuildTopBar(root);
         ui.topbar = top.topbar;
@@ -51,8 +46,6 @@ Interface BuildInterface(Engine::Runtime& runtime, InterfaceOptions options) {
         Windows::SettingsWindow* settings = ui.settingsWindow;
         ui.settingsButton->AddListener([settings] { settings->ToggleWindow(); });
 
-        ui.tutorialPanel = &Prefabs::BuildTutorialPanel(root);
-
         Engine::GameObject& audio = root.CreateChild("AudioControl");
         ui.audio = audio.AddComponent<AudioControl>();
         ui.audio->audio = runtime.GetServices().audio;
@@ -61,15 +54,6 @@ Interface BuildInterface(Engine::Runtime& runtime, InterfaceOptions options) {
         ui.userInterface->taskbar = ui.taskbar;
         ui.userInterface->currencyUIHandler = ui.currencies;
         ui.userInterface->screenShower = ui.screenShower;
-
-        // A root of its own: the lessons' objects are added under it.
-        Engine::GameObject& tutorial = runtime.CreateObject("TutorialManager");
-        ui.tutorialManager = tutorial.AddComponent<TutorialManager>();
-        ui.tutorialManager->tutPanel = ui.tutorialPanel;
-        Taskbar* taskbar = ui.taskbar;
-        ui.tutorialManager->hooks.setInterfaceBasedOnTutorialComplete = [taskbar] {
-            taskbar->SetInterfaceBasedOnTutorialComplete();
-        };
     }
     ui.windows->CheckWindows();
     return ui;

@@ -2,8 +2,6 @@
 #include "engine/GameObject.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/UI/Button.hpp"
-#include "game/tutorial/TutorialManager.hpp"
-#include "game/tutorial/TutorialPanel.hpp"
 #include "game/ui/AskWindow.hpp"
 #include "game/ui/AudioControl.hpp"
 #include "game/ui/CurrencyInterfaceHandler.hpp"
@@ -34,8 +32,6 @@ struct Interface {
     Windows::LoadingWindow* loadingWindow = nullptr;
     Windows::SettingsWindow* settingsWindow = nullptr;
     AudioControl* audio = nullptr;
-    TutorialManager* tutorialManager = nullptr;
-    TutorialPanel* tutorialPanel = nullptr;
 };
 
 struct InterfaceOptions {
@@ -43,12 +39,13 @@ struct InterfaceOptions {
     bool loadingShown = true;
 };
 
-// Builds the whole interface of a game: UI with its top bar, task bar, tap effects, windows
-// (settings, ask, loading), tutorial blocker and panel, plus the root TutorialManager, and wires
-// them together. Checks every window's required parts once everything is built.
+// Builds the window framework of a game: UI with its top bar, task bar, tap effects and windows
+// (settings, ask, loading), and wires them together. Checks every window's required parts once
+// everything is built. The tutorial adds its blocker and panel above the windows
+// (BuildTutorial).
 //
 // Layer order under UI, bottom to top: screenShower, TopBar, Taskbar, Windows (game windows, then
-// the modal overlays), clickBlocker, centerPosition, TutorialPanel.
+// the modal overlays), then what the tutorial adds, then AudioControl.
 Interface BuildInterface(Engine::Runtime& runtime, InterfaceOptions options = {});
 
 // Adds a window built by build(parent) under UI/Windows, below the modal overlays. A game

@@ -1,10 +1,12 @@
 // Bundles the shell and puts the game module (built by `cmake --preset web && cmake --build
 // --preset web`) beside the page. The dev server serves the module from the build folder too.
+import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { defineConfig, type Plugin } from 'vite';
 import { gameAssets } from './scripts/assets.mjs';
+import { viewOpTable } from './scripts/viewOps.mjs';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 // THORNVALE_MODULE_DIR points at another build of the module (the default is the web preset's).
@@ -55,14 +57,37 @@ function gameModule(): Plugin {
   };
 }
 
+// A build stops on a type error: the view op table and the service interface are only checked by
+// the compiler (Vite itself strips types without looking at them).
+function typecheck(): Plugin {
+  const tsc = resolve(here, 'node_modules/typescript/bin/tsc');
+  return {
+    name: 'thornvale-typecheck',
+    apply: 'build',
+    buildStart() {
+      // The shell, and the module's calls into the page against the shell's service interface.
+      for (const project of ['tsconfig.json', 'tsconfig.library.json']) {
+        try {
+          execFileSync(process.execPath, [tsc, '--noEmit', '-p', resolve(here, project)], { encoding: 'utf8' });
+        } catch (e) {
+          const out = e as { stdout?: string; message: string };
+          this.error(`${project} does not type-check:\n${out.stdout || out.message}`);
+        }
+      }
+    },
+  };
+}
+
 export default defineConfig({
   // Relative addresses, so the site works from any folder of a static server.
   base: './',
-  plugins: [gameModule(), gameAssets()],
+  plugins: [viewOpTable(), typecheck(), gameModule(), gameAssets()],
   build: {
     outDir: 'dist',
     emptyOutDir: true,
     target: 'es2022',
+    // The type check is most of a build's time, on purpose: no warning about it on every build.
+    rolldownOptions: { checks: { bundlerTimings: false } },
   },
   preview: {
     host: '127.0.0.1',

@@ -1,5 +1,7 @@
 // The module's calls into the page. Each forwards to the services the shell hands over as
-// Module.services (platform/web/shell/src/host/services.ts). Text and bytes arrive as
+// Module.services: the interface PageServices (platform/web/shell/src/services/pageServices.ts),
+// made by platform/web/shell/src/services/index.ts. The shell's build type-checks this file against
+// that interface (shell/tsconfig.library.json). Text and bytes arrive as
 // (pointer, length); answers go back as a malloc'd block, a u32 length and the bytes, or 0 for
 // "none", which the C++ side frees. Nothing here may throw into the game.
 mergeInto(LibraryManager.library, {

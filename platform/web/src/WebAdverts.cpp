@@ -1,6 +1,5 @@
 #include "platform/web/src/WebAdverts.hpp"
 
-#include "engine/Log.hpp"
 #include "platform/web/src/JsBridge.hpp"
 
 namespace Web {
@@ -18,9 +17,7 @@ bool WebAdverts::IsReady() {
 }
 
 void WebAdverts::Show(std::function<void(Result)> done) {
-    int request = _nextRequest++;
-    _showing.emplace(request, std::move(done));
-    tvjs_adverts_show(request);
+    tvjs_adverts_show(_showing.Add(std::move(done)));
 }
 
 void WebAdverts::SetConsent(bool granted) {
@@ -28,13 +25,7 @@ void WebAdverts::SetConsent(bool granted) {
 }
 
 void WebAdverts::Finished(int request, int result) {
-    auto it = _showing.find(request);
-    if (it == _showing.end()) {
-        Engine::Log::Warning("Adverts: an end of unknown advert " + std::to_string(request));
-        return;
-    }
-    auto done = std::move(it->second);
-    _showing.erase(it);
+    auto done = _showing.Take(request);
     Result r = result == 0 ? Result::Completed : result == 1 ? Result::Skipped : Result::Failed;
     if (done) done(r);
 }

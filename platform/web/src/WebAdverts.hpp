@@ -1,7 +1,6 @@
 #pragma once
-#include <map>
-
 #include "engine/Services/Adverts.hpp"
+#include "platform/web/src/PendingRequests.hpp"
 
 namespace Web {
 
@@ -19,8 +18,7 @@ public:
     void Finished(int request, int result);
 
 private:
-    std::map<int, std::function<void(Result)>> _showing;
-    int _nextRequest = 1;
+    PendingRequests<std::function<void(Result)>> _showing{"Adverts"};
 };
 
 } // namespace Web

@@ -1,25 +1,15 @@
 #include "platform/web/src/WebAnalytics.hpp"
 
-#include "engine/Log.hpp"
 #include "platform/web/src/JsBridge.hpp"
 
 namespace Web {
 
 void WebAnalytics::FetchOptOutUrl(std::function<void(bool ok, std::string urlOrError)> done) {
-    int request = _nextRequest++;
-    _pending.emplace(request, std::move(done));
-    tvjs_analytics_fetch(request);
+    tvjs_analytics_fetch(_pending.Add(std::move(done)));
 }
 
 void WebAnalytics::Answer(int request, bool ok, std::string urlOrError) {
-    auto it = _pending.find(request);
-    if (it == _pending.end()) {
-        Engine::Log::Warning("Analytics: an answer to unknown request " + std::to_string(request));
-        return;
-    }
-    auto done = std::move(it->second);
-    _pending.erase(it);
-    if (done) done(ok, std::move(urlOrError));
+    if (auto done = _pending.Take(request)) done(ok, std::move(urlOrError));
 }
 
 } // namespace Web

@@ -1,7 +1,6 @@
 #pragma once
-#include <map>
-
 #include "engine/Services/Analytics.hpp"
+#include "platform/web/src/PendingRequests.hpp"
 
 namespace Web {
 
@@ -12,8 +11,7 @@ public:
     void Answer(int request, bool ok, std::string urlOrError);
 
 private:
-    std::map<int, std::function<void(bool, std::string)>> _pending;
-    int _nextRequest = 1;
+    PendingRequests<std::function<void(bool, std::string)>> _pending{"Analytics"};
 };
 
 } // namespace Web

@@ -45,19 +45,12 @@ void WebConsentDialog::Show(const Dialog& dialog, std::function<void(const Answe
     nlohmann::json d = {{"title", dialog.title}, {"elements", std::move(elements)}};
     // Texts the game wrote may hold bytes that are not UTF-8; replace them rather than fail.
     std::string text = d.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    int request = _nextRequest++;
-    _pending.emplace(request, std::move(done));
-    tvjs_consent_show(request, text.data(), Js::Length(text));
+    tvjs_consent_show(_pending.Add(std::move(done)), text.data(), Js::Length(text));
 }
 
 void WebConsentDialog::Answered(int request, std::string_view answerJson) {
-    auto it = _pending.find(request);
-    if (it == _pending.end()) {
-        Engine::Log::Warning("Consent dialog: an answer to unknown dialog " + std::to_string(request));
-        return;
-    }
-    auto done = std::move(it->second);
-    _pending.erase(it);
+    auto done = _pending.Take(request);
+    if (!done) return;
     auto j = nlohmann::json::parse(answerJson, nullptr, false);
     if (!j.is_object() || !j.contains("buttonId") || !j["buttonId"].is_string()) {
         Engine::Log::Error("Consent dialog: the page sent an answer that cannot be read");

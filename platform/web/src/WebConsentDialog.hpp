@@ -1,7 +1,6 @@
 #pragma once
-#include <map>
-
 #include "engine/Services/ConsentDialog.hpp"
+#include "platform/web/src/PendingRequests.hpp"
 
 namespace Web {
 
@@ -13,8 +12,7 @@ public:
     void Answered(int request, std::string_view answerJson);
 
 private:
-    std::map<int, std::function<void(const Answer&)>> _pending;
-    int _nextRequest = 1;
+    PendingRequests<std::function<void(const Answer&)>> _pending{"Consent dialog"};
 };
 
 } // namespace Web

@@ -1,4 +1,4 @@
-#include "game/buildings/BuildingHandler.hpp"
+#include "game/flow/FactionCatalogue.hpp"
 #include "game/player/Point.hpp"
 #include "tests/unit/flow/GameFixture.hpp"
 
@@ -39,22 +39,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, BuildingPriceTest,
                                            PriceCase{4, 10, 1, 106, P::K}, PriceCase{8, 0, 1, 1.25f, P::B},
                                            PriceCase{9, 0, 1, 8, P::B}));
 
-TEST_F(BuildingRulesTest, TheHandlerGivesEveryWorldTheSameFixedTables) {
-    const auto& production = BuildingHandler::BuildingProduction();
-    const auto& cost = BuildingHandler::BuildingCost();
-    EXPECT_EQ(production[9].GetMoney(), BigNumber(45, P::M));
-    EXPECT_EQ(cost[5].GetMoney(), BigNumber(1.5f, P::M));
-    for (int id = 0; id < 10; ++id) {
-        EXPECT_EQ(At(id).Id, id);
-        EXPECT_EQ(At(id).MoneyPerSecond.GetMoney(), production[static_cast<std::size_t>(id)].GetMoney());
-        EXPECT_EQ(At(id).MoneyForUpgrade.GetMoney(), cost[static_cast<std::size_t>(id)].GetMoney());
+// The price and production tables are the same in every faction's record, and the loaded world's
+// buildings carry them.
+TEST_F(BuildingRulesTest, EveryWorldHasTheFixedTables) {
+    const MoneyProto production[] = {{1, P::none}, {3, P::none}, {10, P::none}, {50, P::none}, {600, P::none},
+                                     {7, P::K},    {60, P::K},   {400, P::K},   {5, P::M},     {45, P::M}};
+    const MoneyProto cost[] = {{10, P::none}, {70, P::none}, {300, P::none}, {3.5f, P::K},  {100, P::K},
+                               {1.5f, P::M},  {10, P::M},    {120, P::M},    {1.25f, P::B}, {8, P::B}};
+    ASSERT_EQ(FactionCatalogue::Get().Records().size(), 4u);
+    for (const FactionRecord& faction : FactionCatalogue::Get().Records()) {
+        ASSERT_EQ(faction.world.buildings.size(), 10u) << faction.name;
+        for (std::size_t id = 0; id < 10; ++id) {
+            EXPECT_EQ(faction.world.buildings[id].production.GetMoney(), production[id].GetMoney())
+                << faction.name << " " << id;
+            EXPECT_EQ(faction.world.buildings[id].price.GetMoney(), cost[id].GetMoney())
+                << faction.name << " " << id;
+        }
     }
-    // Whatever a world's data says, the tables win when the handler is made.
-    BuildingHandler handler;
-    handler.Buildings.resize(2);
-    handler.Buildings[1].MoneyForUpgrade = {1, P::none};
-    handler.ApplyTables();
-    EXPECT_EQ(handler.Buildings[1].MoneyForUpgrade.GetMoney(), BigNumber{70});
+    for (int id = 0; id < 10; ++id) {
+        const auto i = static_cast<std::size_t>(id);
+        EXPECT_EQ(At(id).Id, id);
+        EXPECT_EQ(At(id).MoneyPerSecond.GetMoney(), production[i].GetMoney());
+        EXPECT_EQ(At(id).MoneyForUpgrade.GetMoney(), cost[i].GetMoney());
+    }
 }
 
 TEST_F(BuildingRulesTest, LevelsAddAcrossDigitGroupsAndOutOfRangeIndexesChangeNothing) {

@@ -111,12 +111,12 @@ TEST_F(BuildingsWindowTest, APurchaseThePlayerCannotPayChangesNothing) {
 TEST_F(BuildingsWindowTest, PurchasesReportToTheirLessonsBeforeThePaymentIsTried) {
     std::vector<std::string> ran;
     // This build has no lesson scripts yet: the test gives the list its eight places.
-    auto& lessons = scene.ui.tutorialManager->tutorialStateList;
+    auto& lessons = scene.tutorial.manager->tutorialStateList;
     lessons.resize(TutorialManager::StateCount, nullptr);
     {
         Engine::Runtime::BuildScope scope(host.Runtime());
         for (int i : {1, 2, 3, 4, 6}) {
-            auto* lesson = scene.ui.tutorialManager->Object()
+            auto* lesson = scene.tutorial.manager->Object()
                                .CreateChild("BuyLesson" + std::to_string(i))
                                .AddComponent<BuyLesson>();
             lesson->stateProgressFlag = "buyLesson" + std::to_string(i);
@@ -130,7 +130,7 @@ TEST_F(BuildingsWindowTest, PurchasesReportToTheirLessonsBeforeThePaymentIsTried
         auto* item = window().buildingItemList[static_cast<std::size_t>(id)];
         window().BuyBuilding(std::any(item->myBuilding), std::any(item));
     };
-    scene.ui.tutorialManager->GetState(1)->SetProgress(4);
+    scene.tutorial.manager->GetState(1)->SetProgress(4);
     buy(0); // no gold: the lesson still hears of it
     for (int id : {3, 5, 7, 9, 1, 2, 4, 6, 8})
         buy(id);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/Catalogue.hpp"
+#include "game/scene/Catalogues.hpp"
 
 using Data::Reader;
 
@@ -41,12 +42,37 @@ TEST(Catalogue, BadJsonAndMissingFilesAreProblemsNotCrashes) {
     EXPECT_EQ(missing.Problems().front().Text(), "no/such/file.json: no such catalogue file");
 }
 
-// Every catalogue compiled into the game must at least be valid JSON; each subsystem's own tests
-// load its catalogues and resolve their references.
+// Every catalogue compiled into the game must at least be valid JSON.
 TEST(Catalogue, EveryEmbeddedFileParses) {
     for (const auto& name : Data::Files()) {
         Reader r(name);
         for (const auto& p : r.Problems())
             ADD_FAILURE() << p.Text();
     }
+}
+
+// Every catalogue of the game loads through its own reader with its references resolved, and every
+// embedded file is read by one of them: what the game checks before it starts.
+TEST(Catalogue, EveryCatalogueLoadsThroughItsReaderWithoutAProblem) {
+    ASSERT_FALSE(Game::Catalogues().empty());
+    for (const auto& p : Game::CheckCatalogues())
+        ADD_FAILURE() << p.Text();
+}
+
+TEST(Catalogue, TheCheckRefusesAnEmptyCatalogueAFileNobodyReadsAndAReadersProblem) {
+    const std::vector<Game::CatalogueEntry> entries = {
+        {"units/", [] { return std::vector<Data::Problem>{}; }},
+        {"skills.json",
+         [] {
+             return std::vector<Data::Problem>{{"skills.json", "skills[2]", "duplicate id 4"}};
+         }},
+        {"artefacts/", [] { return std::vector<Data::Problem>{}; }},
+    };
+    std::vector<std::string> texts;
+    for (const auto& p :
+         Game::CheckCatalogues(entries, {"artefacts/chest.json", "skills.json", "stray.json"}))
+        texts.push_back(p.Text());
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"units/: no catalogue file", "skills.json: skills[2]: duplicate id 4",
+                                        "stray.json: no catalogue reads this file"}));
 }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
+#include <limits>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/Log.hpp"
+#include "engine/Random.hpp"
 #include "engine/Utils/MainThreadExecutor.hpp"
 #include "engine/Utils/Pool.hpp"
 #include "engine/Utils/Singleton.hpp"
@@ -129,6 +134,73 @@ TEST(MainThreadExecutor, RunsWorkFromOtherThreadsInOrderOnTheMainThread) {
 }
 
 namespace {
+using Engine::Utils::MainThreadExecutor;
+
+// Made the way the main scene makes it: added to an object, never asked for through Instance().
+void MakeExecutor(Runtime& rt) {
+    Runtime::BuildScope build(rt);
+    rt.CreateObject("MainThreadExecutor").AddComponent<MainThreadExecutor>();
+}
+
+Routine Journal(std::vector<std::string>* journal) {
+    journal->push_back("routine.begin");
+    co_await NextFrame{};
+    journal->push_back("routine.end");
+}
+} // namespace
+
+TEST(MainThreadExecutor, WorkFromAnotherThreadStartsInTheNextFrameOnTheMainThread) {
+    Testing::HeadlessHost host;
+    MakeExecutor(host.Runtime());
+    host.Step();
+    std::vector<std::string> journal;
+    std::thread::id ranOn;
+    std::thread producer([&] {
+        MainThreadExecutor::Enqueue([&] {
+            ranOn = std::this_thread::get_id();
+            journal.push_back("function");
+        });
+        MainThreadExecutor::Enqueue(Journal(&journal));
+    });
+    producer.join();
+    EXPECT_EQ(MainThreadExecutor::PendingCount(), 2u);
+    EXPECT_TRUE(journal.empty()) << "nothing runs before the next frame";
+    host.Step();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_EQ(journal, (std::vector<std::string>{"function", "routine.begin"}));
+    EXPECT_EQ(MainThreadExecutor::PendingCount(), 0u);
+    host.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"function", "routine.begin", "routine.end"}));
+}
+
+TEST(MainThreadExecutor, WorkQueuedBeforeTheExecutorExistsWaitsForIt) {
+    Testing::HeadlessHost host;
+    bool ran = false;
+    std::thread([&] { MainThreadExecutor::Enqueue([&] { ran = true; }); }).join();
+    host.Step(3);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(MainThreadExecutor::PendingCount(), 1u);
+    MakeExecutor(host.Runtime());
+    host.Step();
+    EXPECT_TRUE(ran);
+}
+
+TEST(MainThreadExecutor, WorkLeftWhenItsGameEndsNeverRunsInTheNext) {
+    bool ran = false;
+    {
+        Testing::HeadlessHost host;
+        MakeExecutor(host.Runtime());
+        host.Step();
+        MainThreadExecutor::Enqueue([&] { ran = true; });
+    }
+    EXPECT_EQ(MainThreadExecutor::PendingCount(), 0u);
+    Testing::HeadlessHost next;
+    MakeExecutor(next.Runtime());
+    next.Step(2);
+    EXPECT_FALSE(ran);
+}
+
+namespace {
 struct Label : Component {};
 GameObject& MakeLabel(GameObject& parent) {
     GameObject& o = parent.CreateChild("EarnTapMoney");
@@ -198,7 +270,16 @@ TEST(Random, InclusiveBoundsAndSeededSequence) {
     EXPECT_TRUE(sawMin && sawMax);
     EXPECT_TRUE(differs) << "another seed gives another sequence";
     EXPECT_EQ(a.Range(5, 5), 5);
-    // A full-width range must not overflow.
-    int wide = a.Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    (void)wide;
+    // A full-width range spans 2^32 values: every draw is taken (no rejection), shifted from the
+    // lowest int without overflowing, and both halves of the range come up.
+    constexpr int lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    bool sawNegative = false, sawPositive = false;
+    for (int i = 0; i < 64; ++i) {
+        Engine::Random raw = a;
+        const int wide = a.Range(lowest, highest);
+        EXPECT_EQ(std::int64_t{wide} - lowest, std::int64_t{raw.Next()});
+        sawNegative |= wide < 0;
+        sawPositive |= wide > 0;
+    }
+    EXPECT_TRUE(sawNegative && sawPositive);
 }

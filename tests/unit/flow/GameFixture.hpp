@@ -6,12 +6,12 @@
 
 #include "engine/Runtime.hpp"
 #include "game/buildings/BuildingsWindow.hpp"
-#include "game/buildings/PlayerBuildings.hpp"
 #include "game/consent/PrivacyConsent.hpp"
-#include "game/flow/WelcomeAgainWindow.hpp"
+#include "game/flow/PlayerBuildings.hpp"
 #include "game/player/SaveCodec.hpp"
 #include "game/scene/MainScene.hpp"
 #include "game/ui/LoadingWindow.hpp"
+#include "game/welcome/WelcomeAgainWindow.hpp"
 #include "tests/support/HeadlessHost.hpp"
 
 namespace Testing {

@@ -1,6 +1,6 @@
 #include <numeric>
 
-#include "game/numbers/Currency.hpp"
+#include "game/flow/Currency.hpp"
 #include "tests/unit/flow/GameFixture.hpp"
 
 using namespace Testing;

@@ -1,5 +1,5 @@
-#include "game/buildings/BuildingHandler.hpp"
-#include "game/scene/FactionWorld.hpp"
+#include "game/flow/BuildingHandler.hpp"
+#include "game/flow/FactionWorld.hpp"
 #include "tests/unit/flow/GameFixture.hpp"
 
 using namespace Testing;

@@ -1,7 +1,11 @@
 #include <cmath>
+#include <thread>
 #include <vector>
 
-#include "game/buildings/BuildingHandler.hpp"
+#include "engine/Utils/MainThreadExecutor.hpp"
+#include "game/flow/BuildingHandler.hpp"
+#include "game/flow/FactionCatalogue.hpp"
+#include "game/scene/Boot.hpp"
 #include "tests/unit/flow/GameFixture.hpp"
 
 using namespace Testing;
@@ -58,7 +62,7 @@ TEST_F(StartUpTest, TheLoadingSequenceKeepsItsWaitsAndFillsTheBarInSteps) {
     StoreRecord(Record(FactionType::Human));
     Start();
     Watch(scene.factionManager->Object());
-    Watch(scene.ui.tutorialManager->Object());
+    Watch(scene.tutorial.manager->Object());
     Engine::GameObject* second = nullptr;
     {
         Engine::Runtime::BuildScope scope(host.Runtime());
@@ -134,8 +138,8 @@ TEST_F(StartUpTest, AFirstStartShowsTheConsentFirstAndNothingElseStartsBeforeAcc
     EXPECT_FLOAT_EQ(LoadingTarget(), 0);
 
     // "Accept" with the advertising toggle off.
-    ASSERT_TRUE(host.consentDialog.Press(
-        {PrivacyConsent::AcceptButtonId, {{PrivacyConsent::AdsToggleId, false}}}));
+    ASSERT_TRUE(
+        host.consentDialog.Press({PrivacyConsent::AcceptButtonId, {{PrivacyConsent::AdsToggleId, false}}}));
     EXPECT_EQ(host.preferences.Current().at(PrivacyConsent::PolicyPrefsKey()),
               R"({"advertising":2,"wasConsentShown":true})");
     EXPECT_EQ(host.adverts.consent, std::optional<bool>(false));
@@ -172,7 +176,8 @@ TEST_F(StartUpTest, TheSettingsShowThePrivacyDialogAgainAndTaskButtonsWithoutAWi
     EXPECT_FALSE(ads->value) << "shows the stored answer";
     // This game has the buildings window; the upgrade window, the army and the rest come later.
     EXPECT_TRUE(host.Visible("UI/Taskbar/buttons/buildingBtn"));
-    for (const char* b : {"upgradeBtn", "unitsBtn", "artifactsBtn", "spellBtn", "achievBtn", "itemshopBtn", "soulBtn"})
+    for (const char* b :
+         {"upgradeBtn", "unitsBtn", "artifactsBtn", "spellBtn", "achievBtn", "itemshopBtn", "soulBtn"})
         EXPECT_FALSE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b;
 }
 
@@ -208,6 +213,52 @@ TEST_F(StartUpTest, AReturningPlayerGetsTheWorldOfTheirFactionBeforeLoadingEnds)
     EXPECT_FALSE(host.Visible("World/buildings/Building[0]/model"));
     EXPECT_TRUE(host.Visible("UI/Taskbar"));
     EXPECT_FALSE(host.Visible("UI/Windows/FactionSelectWindow"));
+}
+
+// A service may call back on a thread of its own; the game runs what it hands over in the next frame.
+TEST_F(StartUpTest, WorkAServiceHandsOverFromAnotherThreadRunsInTheNextFrame) {
+    PlayAs(FactionType::Human);
+    bool ran = false;
+    std::thread([&] { Engine::Utils::MainThreadExecutor::Enqueue([&] { ran = true; }); }).join();
+    EXPECT_FALSE(ran);
+    host.Step();
+    EXPECT_TRUE(ran);
+}
+
+// The remote setting arrives after the start, as a fetch would.
+TEST_F(StartUpTest, TheGameReadsTheRemoteUpgradeTierFormula) {
+    StoreConsent();
+    Start();
+    ASSERT_NE(scene.formulaManager, nullptr);
+    host.remoteSettings.values["UpgradeTierFormula"] = "3x^2+1";
+    host.remoteSettings.Deliver(true);
+    ASSERT_TRUE(scene.formulaManager->upgradeTierFormula.has_value());
+    EXPECT_FLOAT_EQ(scene.formulaManager->upgradeTierFormula->Solve(2.0f), 13.0f);
+}
+
+TEST_F(StartUpTest, ABadCatalogueStopsTheGameAndTheScreenSaysWhereTheMistakeIs) {
+    std::string orc(*Data::File("factions/orc.json"));
+    orc.replace(orc.find(R"("id": 3,)"), 8, R"("id": 4,)");
+    std::vector<Data::Reader> files;
+    files.emplace_back("factions/orc.json", orc);
+    const std::vector<Data::Problem> problems = FactionCatalogue::Read(std::move(files)).Problems();
+    ASSERT_EQ(problems.size(), 2u);
+
+    Engine::CaptureLog errors;
+    EXPECT_FALSE(Game::StartOrRefuse(host.Runtime(), problems));
+    host.Step(3);
+    EXPECT_EQ(
+        host.TextAt("CatalogueProblems/problem[0]"),
+        R"(factions/orc.json: buildings[3]: "id" is 4 but the building is at position 3; a building's id is its position)");
+    EXPECT_EQ(host.TextAt("CatalogueProblems/problem[1]"), "factions/orc.json: buildings[4]: duplicate id 4");
+    EXPECT_EQ(errors.CountLevel(Engine::LogLevel::Error), 2);
+    EXPECT_EQ(host.Runtime().FindObjectOfType<Player>(true), nullptr) << "nothing of the game is made";
+    EXPECT_TRUE(host.consentDialog.shown.empty());
+
+    // The game's own data has no mistake: it starts.
+    HeadlessHost fresh;
+    EXPECT_TRUE(Game::Boot(fresh.Runtime()));
+    EXPECT_NE(fresh.Runtime().FindObjectOfType<LoadManager>(true), nullptr);
 }
 
 } // namespace

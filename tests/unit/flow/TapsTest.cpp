@@ -186,18 +186,17 @@ protected:
 TEST_F(TapsTest, ATapTellsTheFirstLessonWaitingAtStepThreeBeforeItPays) {
     std::vector<std::string> ran;
     // This build has no lesson scripts yet: the test gives the list its eight places.
-    auto& lessons = scene.ui.tutorialManager->tutorialStateList;
+    auto& lessons = scene.tutorial.manager->tutorialStateList;
     lessons.resize(TutorialManager::StateCount, nullptr);
     {
         Engine::Runtime::BuildScope scope(host.Runtime());
-        auto* lesson =
-            scene.ui.tutorialManager->Object().CreateChild("GoldLesson").AddComponent<GoldLesson>();
+        auto* lesson = scene.tutorial.manager->Object().CreateChild("GoldLesson").AddComponent<GoldLesson>();
         lesson->stateProgressFlag = "goldLesson";
         lesson->ran = &ran;
         lessons[0] = lesson;
     }
     host.TapWorld({500, 900});
-    scene.ui.tutorialManager->GetState(0)->SetProgress(3);
+    scene.tutorial.manager->GetState(0)->SetProgress(3);
     host.TapWorld({500, 900});
     host.TapWorld({500, 900});
     EXPECT_EQ(ran, (std::vector<std::string>{"3 at " + BigNumber::one.ToString()}));

@@ -1,6 +1,6 @@
+#include "game/flow/Currency.hpp"
 #include "game/numbers/BigNumber.hpp"
 #include "game/numbers/BigNumberSigned.hpp"
-#include "game/numbers/Currency.hpp"
 #include "game/numbers/MoneyParser.hpp"
 
 #include <gtest/gtest.h>

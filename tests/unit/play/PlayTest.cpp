@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Log.hpp"
-#include "game/buildings/PlayerBuildings.hpp"
+#include "game/flow/PlayerBuildings.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/LoadManager.hpp"
 #include "game/player/Player.hpp"

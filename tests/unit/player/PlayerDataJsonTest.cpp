@@ -143,14 +143,18 @@ TEST(PlayerDataJson, FloatsAndTextAreWrittenAsTheLibraryWouldPrintThem) {
 }
 
 TEST(PlayerDataJson, MissingKeysKeepNewRecordValuesAndUnknownKeysAreIgnored) {
-    const auto read =
-        PlayerDataJson::Read(R"({"Faction":2,"SoundMute":true,"FutureField":[1,2],"Soul":[5]})");
+    // Unknown keys are passed over with everything inside them, at the top and inside a record.
+    const auto read = PlayerDataJson::Read(
+        R"({"Older":{"Faction":4,"x":[[{"Soul":"no"}],{}]},"Faction":2,"SoundMute":true,"FutureField":[1,2],)"
+        R"("Soul":[5],"Expedition":{"later":[{"isActive":5}],"difficulty":2}})");
     ASSERT_TRUE(read.data) << read.error;
     const PlayerData& d = *read.data;
     EXPECT_EQ(d.Faction, FactionType::Elf);
     EXPECT_TRUE(d.SoundMute);
     EXPECT_TRUE(d.FirstPlay);
     EXPECT_EQ(d.Soul, Groups({5}));
+    EXPECT_EQ(d.Expedition.difficulty, 2);
+    EXPECT_FALSE(d.Expedition.isActive);
     ASSERT_EQ(d.Skills.size(), 5u);
     for (const auto& list : d.Skills) {
         ASSERT_EQ(list.data.size(), 64u);
@@ -218,6 +222,46 @@ TEST(PlayerDataJson, FlagListsHoldEachNameOnceAndNoZeros) {
     EXPECT_EQ(read.data->Flags[0].flagName, "a");
     EXPECT_EQ(read.data->Flags[0].bigValue, Groups({9}));
     EXPECT_EQ(read.data->Flags[1].flagName, "b");
+}
+
+TEST(PlayerDataJson, RepairsAreListedInFieldOrderWhateverTheTextsOrder) {
+    const auto read = PlayerDataJson::Read(
+        R"({"Flags":[{"flagName":"a","bigValue":[1]},{"flagName":"a","bigValue":[2]}],"Points":[7],)"
+        R"("Currencies":[null],"Soul":null})");
+    ASSERT_TRUE(read.data) << read.error;
+    std::vector<std::string> expected;
+    for (const auto& key : FieldOrder) {
+        if (key == "Currencies") {
+            expected.push_back("Currencies[0] is empty: that amount is zero");
+            expected.push_back(
+                "Currencies has 1 entries: the missing amounts are zero and the list is rebuilt to 9");
+        } else if (key == "Points") {
+            expected.push_back("Points has 1 entries: padded to 41 with new-record values");
+        } else if (key == "Flags") {
+            expected.push_back(R"(Flags[1] repeats the flag "a": its later value is kept)");
+        } else {
+            expected.push_back(key + " is missing: new-record value");
+        }
+    }
+    EXPECT_EQ(read.repairs, expected);
+}
+
+// Which of two values would count is a guess, so a key given twice is refused, null or not.
+TEST(PlayerDataJson, AKeyGivenTwiceIsRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Faction":1,"SoundMute":true,"Faction":1})", "Faction appears twice"},
+        {R"({"Faction":null,"Faction":2})", "Faction appears twice"},
+        {R"({"Affects":[{"type":1},{"value":2,"value":3}]})", "Affects[1].value appears twice"},
+        {R"({"Expedition":{"isActive":true,"difficulty":1,"isActive":true}})",
+         "Expedition.isActive appears twice"},
+    };
+    for (const auto& [text, error] : cases) {
+        const auto read = PlayerDataJson::Read(text);
+        EXPECT_FALSE(read.data) << text;
+        EXPECT_EQ(read.error, error) << text;
+    }
+    // Keys the record does not have are not read, so they may repeat.
+    EXPECT_TRUE(PlayerDataJson::Read(R"({"Old":1,"Old":2})").data);
 }
 
 // Every shape the game could not index safely is refused with a reason naming the place.
@@ -311,7 +355,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& shape) { return std::string(shape.param.name); });
 
 TEST(PlayerDataJson, TextThatIsNotJsonIsRefused) {
-    for (const char* text : {"", "{", "{\"Faction\":1", "not json", "{\"Faction\":01}", "{\"a\":\"\xFF\"}"}) {
+    for (const char* text : {"", "{", "{\"Faction\":1", "not json", "{\"Faction\":01}", "{\"a\":\"\xFF\"}",
+                             // A text that is also of the wrong shape is still, first of all, not JSON.
+                             "{\"Faction\":99,\"Soul\":[1,]}", "{\"Faction\":1,\"Faction\":2"}) {
         const auto read = PlayerDataJson::Read(text);
         EXPECT_FALSE(read.data) << text;
         EXPECT_EQ(read.error, "not JSON") << text;

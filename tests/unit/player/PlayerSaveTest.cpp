@@ -48,9 +48,9 @@ TEST_F(PlayerTest, LoadsTheStoredRecordExactly) {
 TEST_F(PlayerTest, WritesGiveDifferentTextsOfTheSameRecord) {
     Player& player = MakePlayer();
     player.AddCurrency(BigNumber{5}, CurrencyType::Gem);
-    ASSERT_TRUE(player.Save(true));
+    ASSERT_TRUE(player.Save());
     const auto first = *StoredText();
-    ASSERT_TRUE(player.Save(true));
+    ASSERT_TRUE(player.Save());
     const auto second = *StoredText();
     EXPECT_NE(first, second);
     Cryptor cryptor(host->crypto, host->device.identifier);
@@ -73,7 +73,7 @@ TEST_F(PlayerTest, ShortListsAreRepairedOnLoad) {
     EXPECT_EQ(player.Data.Points[39], 33);
     EXPECT_EQ(player.Data.Points[40], 0);
     EXPECT_EQ(player.Data.Currencies.size(), 8u);
-    player.Save(false);
+    player.Synchronise();
     ASSERT_EQ(player.Data.Currencies.size(), 9u);
     EXPECT_EQ(player.Data.Currencies[8].Value, BigNumber::zero);
     EXPECT_EQ(player.Data.Currencies[0].Value, (BigNumber{250, 3}));
@@ -86,9 +86,9 @@ TEST_F(PlayerTest, RemovedLastFlagStaysRemoved) {
     player.SetFlag("tapCount", BigNumber::zero, true);
     EXPECT_TRUE(player.Flags.empty());
     EXPECT_TRUE(player.Data.Flags.empty());
-    player.Save(false);
+    player.Synchronise();
     EXPECT_TRUE(player.Flags.empty());
-    ASSERT_TRUE(player.Save(true));
+    ASSERT_TRUE(player.Save());
     const std::string stored = *StoredText();
     host.reset();
     host = std::make_unique<Testing::HeadlessHost>(Fast());
@@ -165,10 +165,10 @@ TEST_F(PlayerTest, NoWriteReplacesAnUnreadableSaveThatCouldNotBeKept) {
     host->preferences.FailFrom(1);
     Player& player = MakePlayer();
     EXPECT_TRUE(player.IsNewRecord());
-    EXPECT_FALSE(player.Save(true));
+    EXPECT_FALSE(player.Save());
     EXPECT_EQ(*StoredText(), "unreadable");
     host->preferences.ClearFaults();
-    ASSERT_TRUE(player.Save(true));
+    ASSERT_TRUE(player.Save());
     EXPECT_EQ(host->preferences.Durable().at(GameKey::Backup(1)), "unreadable");
     EXPECT_TRUE(StoredJson() == PlayerDataJson::Write(player.Data));
 }
@@ -189,14 +189,14 @@ TEST_F(PlayerTest, AutosaveEveryThirtyTicks) {
 TEST_F(PlayerTest, AFailedWriteKeepsThePreviousSave) {
     Player& player = MakePlayer();
     player.AddCurrency(BigNumber{1}, CurrencyType::Gem);
-    ASSERT_TRUE(player.Save(true));
+    ASSERT_TRUE(player.Save());
     const std::string before = StoredJson();
     player.AddCurrency(BigNumber{1}, CurrencyType::Gem);
     // Each operation of a write failing in turn: the set, then the persist.
     for (Op failing : {Op::Set, Op::Persist}) {
         host->preferences.ResetCounts();
         host->preferences.FailAt(failing == Op::Set ? 1 : 2);
-        EXPECT_FALSE(player.Save(true));
+        EXPECT_FALSE(player.Save());
         EXPECT_EQ(host->preferences.Failures(), 1u);
         if (failing == Op::Set) {
             EXPECT_TRUE(StoredJson() == before);

@@ -46,7 +46,7 @@ protected:
         FilePreferences store(_file);
         WithPlayer(store, [](Player& p) {
             p.AddCurrency(BigNumber{100}, CurrencyType::NormalCoin);
-            ASSERT_TRUE(p.Save(true));
+            ASSERT_TRUE(p.Save());
         });
         ASSERT_EQ(StoredGold(_file), 100);
     }
@@ -63,7 +63,7 @@ TEST_P(SaveAtEveryStep, FailingThereLeavesTheOldOrTheNewRecord) {
         p.AddCurrency(BigNumber{100}, CurrencyType::NormalCoin);
         // Reported as failed either way: before the rename nothing changed, after it the
         // directory is not yet durable.
-        EXPECT_FALSE(p.Save(true));
+        EXPECT_FALSE(p.Save());
     });
     EXPECT_EQ(StoredGold(_file), newInPlace ? 200 : 100);
 }
@@ -79,7 +79,7 @@ TEST_P(SaveAtEveryStep, KilledThereLeavesTheOldOrTheNewRecord) {
         });
         WithPlayer(store, [](Player& p) {
             p.AddCurrency(BigNumber{100}, CurrencyType::NormalCoin);
-            p.Save(true);
+            p.Save();
         });
         ::_exit(3);
     }
@@ -98,7 +98,7 @@ TEST(SaveUnderSigkill, NeverLeavesAnUnreadableSave) {
     const std::string file = dir.File("preferences");
     {
         FilePreferences store(file);
-        WithPlayer(store, [](Player& p) { ASSERT_TRUE(p.Save(true)); });
+        WithPlayer(store, [](Player& p) { ASSERT_TRUE(p.Save()); });
     }
     std::mt19937 random(20240611);
     const int rounds = 24;
@@ -119,7 +119,7 @@ TEST(SaveUnderSigkill, NeverLeavesAnUnreadableSave) {
                 if (::write(ready[1], &byte, 1) != 1) ::_exit(4);
                 for (;;) {
                     p.AddCurrency(BigNumber{1}, CurrencyType::NormalCoin);
-                    p.Save(true);
+                    p.Save();
                 }
             });
             ::_exit(3);

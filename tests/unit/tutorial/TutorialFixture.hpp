@@ -31,7 +31,7 @@ class TutorialTest : public InterfaceTest {
 protected:
     void SetUp() override {
         InterfaceTest::SetUp();
-        manager = ui.tutorialManager;
+        manager = tutorial.manager;
         {
             Engine::Runtime::BuildScope scope(host.Runtime());
             for (int i = 0; i < TutorialManager::StateCount; ++i) {
@@ -46,9 +46,9 @@ protected:
             }
         }
         // Every task-bar button opens a window here, so only the lessons decide what shows.
-        for (Engine::GameObject* b : {ui.taskbar->buildingBtn, ui.taskbar->upgradeBtn, ui.taskbar->unitsBtn,
-                                      ui.taskbar->artifactsBtn, ui.taskbar->spellBtn, ui.taskbar->achievBtn,
-                                      ui.taskbar->itemshopBtn, ui.taskbar->soulBtn})
+        for (Engine::GameObject* b :
+             {ui.taskbar->buildingBtn, ui.taskbar->upgradeBtn, ui.taskbar->unitsBtn, ui.taskbar->artifactsBtn,
+              ui.taskbar->spellBtn, ui.taskbar->achievBtn, ui.taskbar->itemshopBtn, ui.taskbar->soulBtn})
             b->GetComponent<Engine::Button>()->AddListener([] {});
         host.Step();
     }

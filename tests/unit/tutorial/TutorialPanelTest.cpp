@@ -1,4 +1,4 @@
-#include "game/ui/prefabs/TutorialPrefabs.hpp"
+#include "game/tutorial/TutorialPrefabs.hpp"
 #include "tests/unit/tutorial/TutorialFixture.hpp"
 
 using namespace Testing;
@@ -7,7 +7,7 @@ namespace {
 
 class TutorialPanelTest : public TutorialTest {
 protected:
-    TutorialPanel& Panel() { return *ui.tutorialPanel; }
+    TutorialPanel& Panel() { return *tutorial.panel; }
     std::string Shown() { return host.TextAt("UI/TutorialPanel/description"); }
     bool Blocked() { return host.Visible("UI/clickBlocker"); }
     bool ButtonShown() { return host.Visible("UI/TutorialPanel/buttonBar/nextButton"); }

@@ -138,7 +138,7 @@ TEST_F(TutorialStateTest, EndingTheTutorialCompletesEverythingAndPutsThePanelAwa
         arrow = &ui.root->CreateChild("TapHelpArrow");
     }
     manager->GetState(0)->helpArrows.push_back(arrow);
-    ui.tutorialPanel->SetNextInfo("A text that is still being typed when the tutorial ends.", [] {});
+    tutorial.panel->SetNextInfo("A text that is still being typed when the tutorial ends.", [] {});
     host.Step(3);
     const std::size_t writes = host.preferences.Count(MemoryPreferences::Op::Set);
 

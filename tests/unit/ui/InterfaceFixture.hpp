@@ -7,6 +7,8 @@
 #include "engine/Log.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/player/Player.hpp"
+#include "game/scene/Wiring.hpp"
+#include "game/tutorial/TutorialPrefabs.hpp"
 #include "game/ui/BasicWindow.hpp"
 #include "game/ui/prefabs/Interface.hpp"
 #include "game/ui/prefabs/WindowFrame.hpp"
@@ -39,7 +41,8 @@ private:
 class WindowA : public RecordingWindow {};
 class WindowB : public RecordingWindow {};
 
-// A headless game with the player, the game manager and the whole interface built, one frame run.
+// A headless game with the player, the game manager and the whole interface with its tutorial
+// built and connected as the main scene connects them, one frame run.
 class InterfaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,6 +53,10 @@ protected:
         UI::InterfaceOptions options;
         options.loadingShown = false;
         ui = UI::BuildInterface(host.Runtime(), options);
+        tutorial = UI::Prefabs::BuildTutorial(host.Runtime(), ui);
+        Game::Wiring::ConnectManagers(*player, *gameManager);
+        Game::Wiring::ConnectInterface(*gameManager, ui);
+        Game::Wiring::ConnectTutorial(*gameManager, ui, tutorial);
         host.Step();
     }
 
@@ -70,6 +77,7 @@ protected:
 
     HeadlessHost host;
     UI::Interface ui;
+    UI::Prefabs::Tutorial tutorial;
     Player* player = nullptr;
     GameManager* gameManager = nullptr;
     EventLog events;

@@ -2,13 +2,14 @@
 #include <set>
 #include <sstream>
 
+#include "game/flow/FactionCatalogue.hpp"
 #include "tests/unit/ui/InterfaceFixture.hpp"
 
 using namespace Testing;
 
 namespace {
 
-// Every sprite name the interface can show, read from the built tree and the per-faction tables.
+// Every sprite name the interface can show, read from the built tree and the faction records.
 std::set<std::string> SpritesShown(const UI::Interface& ui, const HeadlessHost& host) {
     std::set<std::string> names;
     std::vector<std::uint32_t> stack(host.View().Roots().begin(), host.View().Roots().end());
@@ -19,10 +20,12 @@ std::set<std::string> SpritesShown(const UI::Interface& ui, const HeadlessHost& 
         if (!n->sprite.empty()) names.insert(n->sprite);
         stack.insert(stack.end(), n->children.begin(), n->children.end());
     }
-    for (const auto& s : ui.taskbar->buildingsButtonIconByFaction)
-        names.insert(s);
-    for (const auto& s : ui.taskbar->unitButtonIconByFaction)
-        names.insert(s);
+    names.insert(ui.taskbar->noFactionBuildingsIcon);
+    names.insert(ui.taskbar->noFactionUnitsIcon);
+    for (const FactionRecord& faction : FactionCatalogue::Get().Records()) {
+        names.insert(faction.buildingsIcon);
+        names.insert(faction.unitsIcon);
+    }
     for (int c = 0; c < static_cast<int>(CurrencyType::Max); ++c)
         names.insert(ui.screenShower->GetCoinIcon(static_cast<CurrencyType>(c)));
     return names;

@@ -52,7 +52,7 @@ protected:
         player->SetCurrency(BigNumber::From(99), CurrencyType::ExpeditionKey);
         // A start without a faction: the task bar hidden, the choice open, the record on disk.
         ui.userInterface->RefreshUserInterface();
-        player->Save(true);
+        player->Save();
         host().Advance(0.5);
     }
 
@@ -146,7 +146,7 @@ private:
 
 TEST_F(FactionReloadTest, TheReloadRunsEveryStepAtItsTimeWithItsLoadingTarget) {
     // The faction lesson waits for the end of the reload (its second text was dismissed).
-    ui.tutorialManager->GetState(7)->SetProgress(2);
+    tutorial.manager->GetState(7)->SetProgress(2);
     Choose(static_cast<int>(FactionType::Elf));
     const std::vector<Row> expected = {
         {0.00, "loading window opens", 0},
@@ -190,7 +190,7 @@ TEST_F(FactionReloadTest, TheChoiceReachesStorageOnlyWithTheEndOfTheReload) {
     // the faction before its bonuses are back.
     host().Pause(true);
     host().Pause(false);
-    EXPECT_FALSE(player->Save(true));
+    EXPECT_FALSE(player->Save());
     host().Advance(1.7);
     ASSERT_EQ(player->Data.Faction, FactionType::Undead);
     ASSERT_TRUE(StoredRecord());

@@ -6,18 +6,20 @@
 #include <vector>
 
 #include "engine/Runtime.hpp"
-#include "game/buildings/BuildingHandler.hpp"
 #include "game/buildings/BuyCountWindowPrefab.hpp"
+#include "game/flow/BuildingHandler.hpp"
 #include "game/flow/Faction.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/WelcomeAgainWindowPrefab.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/SaveCodec.hpp"
-#include "game/shop/AdRequestWindowPrefab.hpp"
+#include "game/scene/Wiring.hpp"
 #include "game/soul/FactionSelectWindowPrefab.hpp"
 #include "game/tutorial/TutorialManager.hpp"
+#include "game/tutorial/TutorialPrefabs.hpp"
+#include "game/ui/prefabs/AdRequestWindowPrefab.hpp"
 #include "game/ui/prefabs/Interface.hpp"
+#include "game/welcome/WelcomeAgainWindowPrefab.hpp"
 #include "tests/support/HeadlessHost.hpp"
 
 namespace Testing {
@@ -59,16 +61,20 @@ protected:
         UI::InterfaceOptions interfaceOptions;
         interfaceOptions.loadingShown = false;
         ui = UI::BuildInterface(runtime, interfaceOptions);
+        tutorial = UI::Prefabs::BuildTutorial(runtime, ui);
+        Game::Wiring::ConnectManagers(*player, *gameManager);
+        Game::Wiring::ConnectInterface(*gameManager, ui);
+        Game::Wiring::ConnectTutorial(*gameManager, ui, tutorial);
         {
             Engine::Runtime::BuildScope scope(runtime);
             for (int i = 0; i < TutorialManager::StateCount; ++i) {
-                auto* lesson = ui.tutorialManager->Object()
+                auto* lesson = tutorial.manager->Object()
                                    .CreateChild("Lesson" + std::to_string(i))
                                    .AddComponent<RecordingLesson>();
                 lesson->stateProgressFlag = "lesson" + std::to_string(i);
                 lesson->index = i;
                 lesson->ran = &lessonSteps;
-                ui.tutorialManager->tutorialStateList.push_back(lesson);
+                tutorial.manager->tutorialStateList.push_back(lesson);
             }
             taskButton = UI::Prefabs::BuildBuyCountTaskButton(ui.taskbar->Object());
         }
@@ -87,6 +93,8 @@ protected:
             Engine::Runtime::BuildScope scope(runtime);
             adRequest = &UI::Prefabs::BuildAdRequestWindow(ui.windows->Object());
         }
+        Game::Wiring::ConnectBuyCount(ui, *buyCount);
+        Game::Wiring::ConnectWelcome(*gameManager, *welcome);
         ui.windows->buyCountWnd = buyCount;
         ui.windows->welcomeAgainWnd = welcome;
         ui.windows->factionSelectWnd = faction;
@@ -109,6 +117,7 @@ protected:
     Faction* World(FactionType type) { return factionManager->GetFactionByType(type); }
 
     UI::Interface ui;
+    UI::Prefabs::Tutorial tutorial;
     Player* player = nullptr;
     GameManager* gameManager = nullptr;
     FactionManager* factionManager = nullptr;

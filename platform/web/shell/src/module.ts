@@ -1,5 +1,6 @@
 // The game module (thornvale.js + thornvale.wasm, built by the web CMake preset) and the helpers
 // that move text into its memory. Its C interface is described in docs/web.md.
+import type { PageServices } from './services/pageServices';
 
 export interface ThornvaleModule {
   HEAPU8: Uint8Array;
@@ -35,7 +36,8 @@ export interface ThornvaleModule {
 }
 
 export interface ModuleOptions {
-  services: unknown;
+  /** What the module calls in the page (platform/web/src/HostLibrary.js). */
+  services: PageServices;
   locateFile?: (path: string, prefix: string) => string;
   print?: (text: string) => void;
   printErr?: (text: string) => void;

@@ -2,13 +2,21 @@ import { describe, expect, it } from 'vitest';
 import {
   base64Decode,
   base64Encode,
-  decryptSave,
-  decryptSaveResult,
-  deriveKey,
-  encryptSave,
+  decryptAes256Cbc,
+  encryptAes256Cbc,
   randomBytes,
 } from '../src/services/crypto';
 import vectorsJson from '../../../../tests/vectors/cryptor.json';
+import { deriveKey, saveFormat } from '../../../../tests/vectors/saveFormat.mjs';
+
+// The stored save over the page's crypto service, as the game writes it.
+const { encryptSave, decryptSave, decryptSaveResult } = saveFormat({
+  encrypt: encryptAes256Cbc,
+  decrypt: decryptAes256Cbc,
+  randomBytes,
+  base64Encode,
+  base64Decode,
+});
 
 interface Case {
   deviceId: string;

@@ -4,10 +4,13 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/web/src/PendingRequests.hpp"
 #include "platform/web/src/WebCrypto.hpp"
 #include "platform/web/src/WebDevice.hpp"
 #include "platform/web/src/WebLogSink.hpp"
@@ -107,6 +110,22 @@ EMSCRIPTEN_KEEPALIVE const char* tv_check(const char* input, std::uint32_t lengt
     Web::WebRemoteSettings remote;
     out["remote"] = {remote.GetString("UpgradeTierFormula", "default"),
                      remote.GetString("NoSuchKey", "default"), remote.HasKey("NoSuchKey")};
+
+    // The page's answers to requests (adverts, analytics, the consent dialog): each reaches its own
+    // callback once, in whatever order they come; a repeated or unknown answer reaches none, and a
+    // callback may make the next request.
+    Web::PendingRequests<std::function<void(int)>> pending("Pending check");
+    std::vector<std::string> answered;
+    const int first =
+        pending.Add([&](int request) { answered.push_back("first " + std::to_string(request)); });
+    const int second = pending.Add([&](int request) {
+        answered.push_back("second " + std::to_string(request));
+        const int third = pending.Add([&](int next) { answered.push_back("third " + std::to_string(next)); });
+        if (auto done = pending.Take(third)) done(third);
+    });
+    for (int request : {second, first, first, 99})
+        if (auto done = pending.Take(request)) done(request);
+    out["pending"] = {{"answered", answered}, {"waiting", pending.Waiting()}};
 
     g_answer = out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return g_answer.c_str();

@@ -15,7 +15,9 @@ export class Host {
   private readonly visibilityListeners: ((visible: boolean) => void)[] = [];
   /** Life-cycle events sent to the engine, oldest first (the last 50), for diagnosis. */
   readonly lifecycle: string[] = [];
+  /** Frames run and the seconds of frame time given to the engine, for diagnosis and the tests. */
   frames = 0;
+  elapsed = 0;
 
   constructor(
     private readonly module: ThornvaleModule,
@@ -88,6 +90,7 @@ export class Host {
     let ptr = 0;
     if (!this.guard(() => (ptr = this.module._tv_frame(dt)))) return;
     this.frames++;
+    this.elapsed += dt;
     const size = this.module._tv_ops_size();
     if (size > 0) this.applyOps(ptr, size);
   }

@@ -1,7 +1,7 @@
 // Applies the engine's view ops to the page: one element per node under the stage. Text is only
 // ever set as text. Look and layout are CSS (src/styles/base.css); this file sets classes, data
 // attributes and CSS variables, and positions only what the engine positions itself.
-import { Op, OpReader } from './viewOps';
+import { Op, OpReader, readOp, type ViewOpRecord } from './viewOps';
 
 export const REFERENCE_WIDTH = 1080;
 export const REFERENCE_HEIGHT = 1920;
@@ -84,12 +84,12 @@ export class Renderer {
     try {
       while (!r.atEnd()) {
         const at = r.offset();
-        const code = r.u8();
-        const id = r.u32();
-        if (!this.applyOne(code, id, r)) {
-          console.error(`Thornvale: unknown view op ${code} at byte ${at}; the screen stops here.`);
+        const op = readOp(r);
+        if (op.payload === null) {
+          console.error(`Thornvale: unknown view op ${op.code} at byte ${at}; the screen stops here.`);
           return false;
         }
+        this.applyOne(op);
       }
     } catch (e) {
       console.error('Thornvale: unreadable view ops; the screen stops here.', e);
@@ -104,59 +104,59 @@ export class Renderer {
     return rec ?? null;
   }
 
-  private applyOne(code: number, id: number, r: OpReader): boolean {
-    switch (code) {
+  private applyOne(op: ViewOpRecord): void {
+    const { code, id } = op;
+    switch (op.code) {
       case Op.Create: {
-        const parent = r.u32();
-        const index = r.u32();
-        const kind = r.str();
-        const name = r.str();
+        const [parent, index, kind, name] = op.payload;
         this.create(id, parent, index, kind, name);
-        return true;
+        break;
       }
       case Op.Destroy: {
         const rec = this.need(id, code);
         if (rec) this.destroy(rec);
-        return true;
+        break;
       }
       case Op.SetActive: {
-        const on = r.u8() !== 0;
+        const [onByte] = op.payload;
+        const on = onByte !== 0;
         const rec = this.need(id, code);
         if (rec) this.setActive(rec, on);
-        return true;
+        break;
       }
       case Op.SetText: {
-        const text = r.str();
+        const [text] = op.payload;
         const rec = this.need(id, code);
         if (rec) this.labelOf(rec).textContent = text;
-        return true;
+        break;
       }
       case Op.SetColor: {
-        const packed = r.u32();
+        const [packed] = op.payload;
         const rec = this.need(id, code);
         if (rec) {
           rec.el.style.setProperty('--color', rgba(packed));
           rec.el.style.setProperty('--alpha', String(+((packed & 255) / 255).toFixed(4)));
         }
-        return true;
+        break;
       }
       case Op.SetSprite: {
-        const sprite = r.str();
+        const [sprite] = op.payload;
         const rec = this.need(id, code);
         if (rec) this.setSprite(rec, sprite);
-        return true;
+        break;
       }
       case Op.SetFill: {
-        const fill = r.f32();
+        const [fill] = op.payload;
         const rec = this.need(id, code);
         if (rec) {
           rec.el.style.setProperty('--fill', String(fill));
           rec.el.classList.add('tv-filled');
         }
-        return true;
+        break;
       }
       case Op.SetInteractable: {
-        const on = r.u8() !== 0;
+        const [onByte] = op.payload;
+        const on = onByte !== 0;
         const rec = this.need(id, code);
         if (rec) {
           rec.el.classList.toggle('disabled', !on);
@@ -164,17 +164,17 @@ export class Renderer {
           else rec.el.setAttribute('aria-disabled', 'true');
           if (rec.input) rec.input.disabled = !on;
         }
-        return true;
+        break;
       }
       case Op.SetHitTest: {
-        const on = r.u8() !== 0;
+        const [onByte] = op.payload;
+        const on = onByte !== 0;
         const rec = this.need(id, code);
         if (rec) rec.el.classList.toggle('tv-hit', on);
-        return true;
+        break;
       }
       case Op.Reparent: {
-        const parent = r.u32();
-        const index = r.u32();
+        const [parent, index] = op.payload;
         const rec = this.need(id, code);
         if (rec) {
           const to = parent === 0 ? null : this.need(parent, code);
@@ -184,123 +184,115 @@ export class Renderer {
             this.updatePaths(rec);
           }
         }
-        return true;
+        break;
       }
       case Op.SetSibling: {
-        const index = r.u32();
+        const [index] = op.payload;
         const rec = this.need(id, code);
         if (rec) {
           const parent = rec.parent;
           this.detach(rec);
           this.attach(rec, parent, index);
         }
-        return true;
+        break;
       }
       case Op.SetPosition: {
-        const x = r.f32();
-        const y = r.f32();
+        const [x, y] = op.payload;
         const rec = this.need(id, code);
         if (rec) {
           rec.el.style.setProperty('--x', String(x));
           rec.el.style.setProperty('--y', String(y));
           rec.el.classList.add('tv-positioned');
         }
-        return true;
+        break;
       }
       case Op.SetSize: {
-        const w = r.f32();
-        const h = r.f32();
+        const [w, h] = op.payload;
         const rec = this.need(id, code);
         if (rec) {
           rec.el.style.setProperty('--w', String(w));
           rec.el.style.setProperty('--h', String(h));
           rec.el.classList.add('tv-sized');
         }
-        return true;
+        break;
       }
       case Op.SetRotation: {
-        const degrees = r.f32();
+        const [degrees] = op.payload;
         const rec = this.need(id, code);
         if (rec) {
           rec.el.style.setProperty('--rot', String(degrees));
           rec.el.classList.add('tv-rotated');
         }
-        return true;
+        break;
       }
       case Op.PlayClip: {
-        const name = r.str();
-        const length = r.f32();
-        const speed = r.f32();
-        const loop = r.u8() !== 0;
+        const [name, length, speed, loopByte] = op.payload;
+        const loop = loopByte !== 0;
         const rec = this.need(id, code);
         if (rec) this.playClip(rec, { name, length, speed, loop });
-        return true;
+        break;
       }
       case Op.SetParam: {
-        const name = r.str();
-        const value = r.f32();
+        const [name, value] = op.payload;
         const rec = this.need(id, code);
         if (rec) this.setParam(rec, name, value);
-        return true;
+        break;
       }
       case Op.SetInputValue: {
-        const value = r.str();
+        const [value] = op.payload;
         const rec = this.need(id, code);
         if (rec) {
           const input = this.inputOf(rec);
           if (input.value !== value) input.value = value;
         }
-        return true;
+        break;
       }
       case Op.SetFocus: {
-        const on = r.u8() !== 0;
+        const [onByte] = op.payload;
+        const on = onByte !== 0;
         const rec = this.need(id, code);
         if (rec) {
           const input = this.inputOf(rec);
           if (on) input.focus({ preventScroll: true });
           else input.blur();
         }
-        return true;
+        break;
       }
       case Op.SetClass: {
-        const cls = r.str();
-        const on = r.u8() !== 0;
+        const [cls, onByte] = op.payload;
+        const on = onByte !== 0;
         const rec = this.need(id, code);
         if (rec) this.setClass(rec, cls, on);
-        return true;
+        break;
       }
       case Op.SetName: {
-        const name = r.str();
+        const [name] = op.payload;
         const rec = this.need(id, code);
         if (rec) {
           rec.name = name;
           this.updatePaths(rec);
         }
-        return true;
+        break;
       }
       case Op.SetLine: {
-        const width = r.f32();
-        const loop = r.u8() !== 0;
-        const count = r.u32();
-        const points: string[] = [];
-        for (let i = 0; i < count; i++) {
-          const x = r.f32();
-          const y = r.f32();
-          points.push(`${x},${REFERENCE_HEIGHT - y}`);
-        }
+        const [width, loopByte, vertices] = op.payload;
+        const loop = loopByte !== 0;
+        const points = vertices.map(([x, y]) => `${x},${REFERENCE_HEIGHT - y}`);
         const rec = this.need(id, code);
         if (rec) this.setLine(rec, width, loop, points.join(' '));
-        return true;
+        break;
       }
       case Op.SetAttr: {
-        const name = r.str();
-        const value = r.str();
+        const [name, value] = op.payload;
         const rec = this.need(id, code);
         if (rec) this.setAttr(rec, name, value);
-        return true;
+        break;
       }
-      default:
-        return false;
+      default: {
+        // Every op of the engine's table has its case: a new one fails the type check here.
+        const unhandled: never = op;
+        console.error(`Thornvale: view op ${(unhandled as ViewOpRecord).code} is not applied.`);
+      }
     }
   }
 

@@ -1,31 +1,10 @@
-// The engine's view op codes and a reader for its op buffer (the layout is defined beside the
-// writer in engine/ViewOps.hpp): u8 code, u32 node id, then the op's payload, little endian;
-// a string is a u32 byte length and UTF-8 bytes.
+// A reader for the engine's op buffer: u8 code, u32 node id, then the op's payload, little endian;
+// a string is a u32 byte length and UTF-8 bytes. The codes and payloads come from the table
+// generated from engine/ViewOps.hpp, so the page reads every op as the engine writes it.
 
-export const Op = {
-  Create: 1,
-  Destroy: 2,
-  SetActive: 3,
-  SetText: 4,
-  SetColor: 5,
-  SetSprite: 6,
-  SetFill: 7,
-  SetInteractable: 8,
-  SetHitTest: 9,
-  Reparent: 10,
-  SetSibling: 11,
-  SetPosition: 12,
-  SetSize: 13,
-  SetRotation: 14,
-  PlayClip: 15,
-  SetParam: 16,
-  SetInputValue: 17,
-  SetFocus: 18,
-  SetClass: 19,
-  SetName: 20,
-  SetLine: 21,
-  SetAttr: 22,
-} as const;
+import { OP_FIELDS, type FieldKind, type ViewOpRecord } from './viewOpTable';
+
+export { Op, type ViewOpRecord } from './viewOpTable';
 
 const decoder = new TextDecoder('utf-8');
 
@@ -75,4 +54,35 @@ export class OpReader {
     this.p += n;
     return s;
   }
+}
+
+type FieldValue = number | string | [number, number][];
+
+function readField(r: OpReader, kind: FieldKind): FieldValue {
+  switch (kind) {
+    case 'u8':
+      return r.u8();
+    case 'u32':
+      return r.u32();
+    case 'f32':
+      return r.f32();
+    case 'str':
+      return r.str();
+    case 'points': {
+      const count = r.u32();
+      const points: [number, number][] = [];
+      for (let i = 0; i < count; i++) points.push([r.f32(), r.f32()]);
+      return points;
+    }
+  }
+}
+
+/** The next op, or its code alone when the table does not know it (the rest cannot be read). */
+export function readOp(r: OpReader): ViewOpRecord | { code: number; id: number; payload: null } {
+  const code = r.u8();
+  const id = r.u32();
+  const kinds = (OP_FIELDS as Readonly<Record<number, readonly FieldKind[] | undefined>>)[code];
+  if (!kinds) return { code, id, payload: null };
+  // The table made these values in the order and kinds of this code's payload type.
+  return { code, id, payload: kinds.map((k) => readField(r, k)) } as ViewOpRecord;
 }

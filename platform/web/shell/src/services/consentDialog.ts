@@ -20,7 +20,7 @@ export type ConsentElement =
     }
   | { kind: 'button'; id: string; title: string; color?: string; background?: string };
 
-export interface ConsentDialogSpec {
+export interface ConsentDialogContent {
   title: string;
   elements: ConsentElement[];
 }
@@ -34,14 +34,14 @@ export class ConsentDialog {
     private readonly deliver: Deliver,
   ) {}
 
-  show(request: number, spec: ConsentDialogSpec): void {
-    const overlay = openOverlay(this.root, 'consent', spec.title || 'Consent');
+  show(request: number, content: ConsentDialogContent): void {
+    const overlay = openOverlay(this.root, 'consent', content.title || 'Consent');
     const panel = element('div', 'tv-consent-panel');
-    panel.appendChild(element('h2', 'tv-consent-title', spec.title));
+    panel.appendChild(element('h2', 'tv-consent-title', content.title));
     const boxes: [string, HTMLInputElement][] = [];
     let actions: HTMLDivElement | null = null;
     let answered = false;
-    for (const e of spec.elements ?? []) {
+    for (const e of content.elements ?? []) {
       if (e.kind === 'text') {
         const para = element('p', 'tv-consent-text');
         appendMarkup(para, e.text);

@@ -1,34 +1,11 @@
-// The save cipher of the browser: AES-256-CBC with PKCS#7 (@noble/ciphers), random bytes from
-// crypto.getRandomValues and a strict Base64. It writes the same bytes as the native build for the
-// same key, IV and text, so a save moves between them.
+// The page's crypto service: AES-256-CBC with PKCS#7 (@noble/ciphers), random bytes from
+// crypto.getRandomValues and a strict Base64. The game's save cipher runs over it and writes the
+// same bytes as the native build for the same key, IV and text, so a save moves between them.
 import { cbc } from '@noble/ciphers/aes.js';
 
-export const KEY_BYTES = 32;
-export const IV_BYTES = 16;
+const KEY_BYTES = 32;
+const IV_BYTES = 16;
 const BLOCK_BYTES = 16;
-
-const encoder = new TextEncoder();
-const strictDecoder = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true });
-
-export function utf8Encode(text: string): Uint8Array {
-  return encoder.encode(text);
-}
-
-/** The text, or null when the bytes are not well-formed UTF-8. */
-export function utf8Decode(bytes: Uint8Array): string | null {
-  try {
-    return strictDecoder.decode(bytes);
-  } catch {
-    return null;
-  }
-}
-
-/** 32 zero bytes with the identifier's UTF-8 bytes copied over the start (at most 32 of them). */
-export function deriveKey(deviceId: string): Uint8Array {
-  const key = new Uint8Array(KEY_BYTES);
-  key.set(utf8Encode(deviceId).subarray(0, KEY_BYTES));
-  return key;
-}
 
 export function randomBytes(count: number): Uint8Array {
   const out = new Uint8Array(count);
@@ -111,34 +88,4 @@ export function base64Decode(text: string): Uint8Array | null {
     if (symbols === 4) out[o++] = v & 0xff;
   }
   return out;
-}
-
-/** A stored save: Base64 of a fresh (or given) IV followed by the ciphertext of the UTF-8 text. */
-export function encryptSave(deviceId: string, text: string, iv: Uint8Array = randomBytes(IV_BYTES)): string {
-  const cipher = encryptAes256Cbc(deriveKey(deviceId), iv, utf8Encode(text));
-  const buffer = new Uint8Array(IV_BYTES + cipher.length);
-  buffer.set(iv, 0);
-  buffer.set(cipher, IV_BYTES);
-  return base64Encode(buffer);
-}
-
-export type DecryptFailure = 'not Base64' | 'too short' | 'wrong key or bad padding' | 'not UTF-8';
-
-/** The save's text, or the reason it cannot be read. */
-export function decryptSaveResult(
-  deviceId: string,
-  stored: string,
-): { text: string; error: null } | { text: null; error: DecryptFailure } {
-  const bytes = base64Decode(stored);
-  if (bytes === null) return { text: null, error: 'not Base64' };
-  if (bytes.length < IV_BYTES + BLOCK_BYTES) return { text: null, error: 'too short' };
-  const plain = decryptAes256Cbc(deriveKey(deviceId), bytes.subarray(0, IV_BYTES), bytes.subarray(IV_BYTES));
-  if (plain === null) return { text: null, error: 'wrong key or bad padding' };
-  const text = utf8Decode(plain);
-  if (text === null) return { text: null, error: 'not UTF-8' };
-  return { text, error: null };
-}
-
-export function decryptSave(deviceId: string, stored: string): string | null {
-  return decryptSaveResult(deviceId, stored).text;
 }

@@ -1,5 +1,5 @@
-// The services the game module calls (through platform/web/src/HostLibrary.js). Each member's
-// shape is what that file calls; the web services of platform/web/src use them.
+// The page's services: what the game module calls (PageServices, through
+// platform/web/src/HostLibrary.js), and the delivery of their answers.
 import type { BuildSettings } from '../settings';
 import { Analytics } from './analytics';
 import { ConsentDialog } from './consentDialog';
@@ -16,6 +16,7 @@ import { DevStore } from './devStore';
 import { LoopAudio } from './audio';
 import { MobileServicesKit, SocialSdk } from './kits';
 import { LocalPreferences } from './localPreferences';
+import type { PageServices } from './pageServices';
 import { RemoteSettings } from './remoteSettings';
 
 export function createServices(settings: BuildSettings, overlays: HTMLElement) {
@@ -43,7 +44,7 @@ export function createServices(settings: BuildSettings, overlays: HTMLElement) {
     audio: new LoopAudio(settings.audioFolder),
     mobileServices: new MobileServicesKit(),
     socialSdk: new SocialSdk(deliver),
-  };
+  } satisfies PageServices & { delivery: Delivery };
 }
 
 export type HostServices = ReturnType<typeof createServices>;

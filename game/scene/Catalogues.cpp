@@ -1,0 +1,58 @@
+#include "game/scene/Catalogues.hpp"
+
+#include "game/buildings/BuyCountWindow.hpp"
+#include "game/flow/FactionCatalogue.hpp"
+
+namespace Game {
+
+namespace {
+
+bool Reads(const CatalogueEntry& entry, const std::string& file) {
+    if (!entry.files.empty() && entry.files.back() == '/') return file.rfind(entry.files, 0) == 0;
+    return file == entry.files;
+}
+
+} // namespace
+
+const std::vector<CatalogueEntry>& Catalogues() {
+    static const std::vector<CatalogueEntry> entries = {
+        {"buycount.json",
+         [] {
+             Data::Reader reader("buycount.json");
+             UI::Windows::BuyCountWindow::LoadBuyCounts(reader);
+             return reader.Problems();
+         }},
+        // The game's own catalogue, read once: the check and the game see the same records.
+        {FactionCatalogue::Folder, [] { return FactionCatalogue::Get().Problems(); }},
+    };
+    return entries;
+}
+
+std::vector<Data::Problem> CheckCatalogues(const std::vector<CatalogueEntry>& entries,
+                                           const std::vector<std::string>& files) {
+    std::vector<Data::Problem> problems;
+    for (const CatalogueEntry& entry : entries) {
+        bool any = false;
+        for (const std::string& file : files)
+            any = any || Reads(entry, file);
+        if (!any) {
+            problems.push_back({entry.files, "", "no catalogue file"});
+            continue;
+        }
+        for (Data::Problem& problem : entry.check())
+            problems.push_back(std::move(problem));
+    }
+    for (const std::string& file : files) {
+        bool read = false;
+        for (const CatalogueEntry& entry : entries)
+            read = read || Reads(entry, file);
+        if (!read) problems.push_back({file, "", "no catalogue reads this file"});
+    }
+    return problems;
+}
+
+std::vector<Data::Problem> CheckCatalogues() {
+    return CheckCatalogues(Catalogues(), Data::Files());
+}
+
+} // namespace Game

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/Runtime.hpp"
+#include "game/scene/MainScene.hpp"
+
+// The parts of the main scene, each built and wired into it by a function of its own file in this
+// folder. BuildMainScene calls them in this order; a new feature adds its function here and one
+// call there. A part may use what the parts before it made.
+namespace Game::Parts {
+
+// Buildings.cpp: the buildings window and the buy-amount selector with its task-bar button.
+void AddBuildings(Engine::Runtime& runtime, MainScene& scene);
+// FactionChoice.cpp: the faction choice window and its reload.
+void AddFactionChoice(Engine::Runtime& runtime, MainScene& scene);
+// Welcome.cpp: the welcome-back window and the advert panel it asks.
+void AddWelcome(Engine::Runtime& runtime, MainScene& scene);
+// Consent.cpp: the privacy dialog in the settings.
+void AddConsent(Engine::Runtime& runtime, MainScene& scene);
+// Factions.cpp: the auto-tapper, the faction manager with a world per faction record, and what the
+// interface asks of them.
+void AddAutoTapper(Engine::Runtime& runtime, MainScene& scene);
+void AddFactions(Engine::Runtime& runtime, MainScene& scene);
+// StartUp.cpp: the start-up sequence with its steps. Last: it starts what the others made.
+void AddStartUp(Engine::Runtime& runtime, MainScene& scene);
+
+} // namespace Game::Parts
