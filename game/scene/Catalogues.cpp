@@ -1,7 +1,9 @@
 #include "game/scene/Catalogues.hpp"
 
+#include "game/achievements/AchievementData.hpp"
 #include "game/buildings/BuyCountWindow.hpp"
 #include "game/flow/FactionCatalogue.hpp"
+#include "game/soul/SoulData.hpp"
 
 namespace Game {
 
@@ -22,8 +24,10 @@ const std::vector<CatalogueEntry>& Catalogues() {
              UI::Windows::BuyCountWindow::LoadBuyCounts(reader);
              return reader.Problems();
          }},
-        // The game's own catalogue, read once: the check and the game see the same records.
+        // The game's own catalogues, read once: the check and the game see the same records.
         {FactionCatalogue::Folder, [] { return FactionCatalogue::Get().Problems(); }},
+        {SoulData::File, [] { return SoulData::Problems(); }},
+        {Achievements::AchievementData::File, [] { return Achievements::AchievementData::Problems(); }},
     };
     return entries;
 }

@@ -25,11 +25,14 @@ MainScene BuildMainScene(Engine::Runtime& runtime) {
     Wiring::ConnectTutorial(*scene.gameManager, scene.ui, scene.tutorial);
 
     Parts::AddBuildings(runtime, scene);
+    Parts::AddSoul(runtime, scene);
+    Parts::AddAchievements(runtime, scene);
     Parts::AddFactionChoice(runtime, scene);
     Parts::AddWelcome(runtime, scene);
     Parts::AddConsent(runtime, scene);
     Parts::AddAutoTapper(runtime, scene);
     Parts::AddFactions(runtime, scene);
+    Parts::AddDebug(runtime, scene);
     Parts::AddStartUp(runtime, scene);
     return scene;
 }

@@ -17,6 +17,10 @@ class BuildingsWindow;
 class BuyCountWindow;
 class FactionSelectWindow;
 class WelcomeAgainWindow;
+class SoulWindow;
+class CurrencyWindow;
+class AchievementWindow;
+class DebugWindow;
 } // namespace UI::Windows
 class AdRequestWindow;
 
@@ -33,6 +37,11 @@ struct MainScene {
     UI::Windows::BuyCountWindow* buyCountWindow = nullptr;
     UI::Windows::FactionSelectWindow* factionSelectWindow = nullptr;
     UI::Windows::WelcomeAgainWindow* welcomeAgainWindow = nullptr;
+    UI::Windows::SoulWindow* soulWindow = nullptr;
+    UI::Windows::CurrencyWindow* currencyWindow = nullptr;
+    UI::Windows::AchievementWindow* achievementWindow = nullptr;
+    // Development builds only.
+    UI::Windows::DebugWindow* debugWindow = nullptr;
     AdRequestWindow* adRequestWindow = nullptr;
     AutoTapper* autoTapper = nullptr;
     FactionManager* factionManager = nullptr;

@@ -101,14 +101,21 @@ void FactionSelectWindow::SetFaction(FactionType faction) {
     _reloading = true;
     _faction = faction;
     // No other save (autosave, pause) may store the faction before its bonuses are back. The hold
-    // ends with the reload, or if this window stops showing and so ends it half-way.
+    // ends with the reload.
     if (Player* player = Player::Instance())
         player->HoldWritesWhile([window = Engine::Weak<FactionSelectWindow>(this)] {
             FactionSelectWindow* w = window.Get();
-            return w && w->_reloading && w->Object().ActiveInHierarchy();
+            return w && w->_reloading;
         });
     if (loadWnd) loadWnd->OpenWindow();
-    StartRoutine(LoadFaction(faction));
+    RoutineOwner().StartRoutine(LoadFaction(faction));
+}
+
+Engine::Component& FactionSelectWindow::RoutineOwner() {
+    // The interface root is never switched off: closing or hiding this window (another window's
+    // closeOtherWindows, a hidden parent) cannot stop the reload half-way.
+    if (UserInterface* ui = UserInterface::Existing(); ui && ui->Object().ActiveInHierarchy()) return *ui;
+    return *this;
 }
 
 Engine::Routine FactionSelectWindow::LoadFaction(FactionType faction) {
@@ -117,14 +124,15 @@ Engine::Routine FactionSelectWindow::LoadFaction(FactionType faction) {
     // (a game closed before then starts with the faction choice again).
     if (Player* player = Player::Instance()) {
         player->Data.Faction = faction;
-        player->Synchronise();
+        // Play starts now: the time away of the next start is counted from here.
+        player->SaveLastPlayedTime();
     }
     if (FactionManager* factions = FactionManager::Instance()) factions->OnChangeFaction();
     co_await Engine::WaitForSeconds{WorldWait};
     if (loadWnd) loadWnd->SetProgress(FirstTarget);
     co_await Engine::WaitForSeconds{FirstTargetWait};
     if (loadWnd) loadWnd->SetProgress(ReloadTarget);
-    StartRoutine(ReloadGameAfterSelect());
+    RoutineOwner().StartRoutine(ReloadGameAfterSelect());
 }
 
 Engine::Routine FactionSelectWindow::ReloadGameAfterSelect() {

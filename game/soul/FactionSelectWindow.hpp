@@ -43,6 +43,8 @@ protected:
     void OnStart() override;
 
 private:
+    // The component the reload's routines run on.
+    Engine::Component& RoutineOwner();
     bool _reloading = false;
     FactionType _faction = FactionType::None;
 };
