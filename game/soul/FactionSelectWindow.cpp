@@ -62,8 +62,10 @@ FactionSelectWindow* FactionSelectWindow::Find() {
     return registry ? dynamic_cast<FactionSelectWindow*>(registry->factionSelectWnd) : nullptr;
 }
 
-void FactionSelectWindow::OnStart() {
-    TutorialHook::Report(FactionLesson, 0);
+void FactionSelectWindow::OnAwake() {
+    // Every opening, not only the first: the choice after a reset starts the lesson too when it
+    // has not begun.
+    OnWindowOpen.Add([] { TutorialHook::Report(FactionLesson, 0); });
 }
 
 void FactionSelectWindow::SelectFaction(int factionNum) {

@@ -40,7 +40,7 @@ public:
     static FactionSelectWindow* Find();
 
 protected:
-    void OnStart() override;
+    void OnAwake() override;
 
 private:
     // The component the reload's routines run on.
