@@ -30,7 +30,7 @@ public:
     static const AchievementData& Get();
     static const std::vector<Data::Problem>& Problems();
 
-private:
+    // AllAchievementCount from the list.
     void Count();
 };
 

@@ -199,7 +199,7 @@ TEST_F(SoulWindowTest, AStartAfterAKillPaysTheTimeSinceTheChoice) {
     ASSERT_TRUE(FinishReload());
     EXPECT_EQ(Stored()->LastPlayedTime, chosen);
     // Some production, then the tab dies two hours later without a pause.
-    player().Data.BuildingsCount[0].data = BigNumber{1000};
+    player().Data.BuildingsCount[0].data = BigNumber::From(1000);
     game().RefreshTotalEfficiency();
     player().Save();
     host().AddWallClock(7200);
