@@ -49,6 +49,9 @@ bool CurrencyWindow::CanExchange() const {
 }
 
 void CurrencyWindow::RefreshExchangeButton() {
+    if (Player* player = Player::Instance())
+        for (auto& [coin, text] : coinTexts)
+            if (text) text->SetText(player->GetCurrencyValue(coin).ToString());
     const bool available = CanExchange();
     if (exchangeButton) exchangeButton->SetInteractable(available);
     if (exchangeButtonText) exchangeButtonText->SetColor(available ? availableText : unavailableText);

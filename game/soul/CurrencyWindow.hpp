@@ -2,7 +2,11 @@
 #include "engine/Math.hpp"
 #include "engine/UI/Button.hpp"
 #include "engine/UI/Text.hpp"
+#include <utility>
+#include <vector>
+
 #include "game/numbers/BigNumber.hpp"
+#include "game/numbers/CurrencyType.hpp"
 #include "game/ui/UIWindow.hpp"
 
 namespace UI::Windows {
@@ -14,6 +18,8 @@ public:
     Engine::Button* exchangeButton = nullptr;
     Engine::Text* exchangeButtonText = nullptr;
     Engine::Text* exchangeText = nullptr;
+    // The amount held of each faction's coin, shown beside the offer.
+    std::vector<std::pair<CurrencyType, Engine::Text*>> coinTexts;
     Engine::Color unavailableText{150, 140, 125, 255};
     Engine::Color availableText{255, 236, 180, 255};
 

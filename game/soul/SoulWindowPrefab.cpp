@@ -1,5 +1,8 @@
 #include "game/soul/SoulWindowPrefab.hpp"
 
+#include <string>
+
+#include "game/flow/FactionCatalogue.hpp"
 #include "game/ui/prefabs/Sprites.hpp"
 #include "game/ui/prefabs/Widgets.hpp"
 #include "game/ui/prefabs/WindowFrame.hpp"
@@ -37,8 +40,9 @@ Windows::SoulWindow& BuildSoulWindow(Engine::GameObject& parent) {
     w.soulLevelText = &MakeText(w.Object(), "soulLevelText", "", "soul-level");
 
     // Press and hold: the soul points show only while the finger stays down.
-    auto& hold = MakeButton(w.Object(), "soulStatButton", "Hold to see your soul", "soul-hold");
+    auto& hold = MakeButton(w.Object(), "soulStatButton", "", "soul-hold");
     MakeIcon(hold.Object(), "icon", "soul");
+    MakeText(hold.Object(), "label", "Hold to see your soul", "label");
     auto* stats = hold.Object().AddComponent<Windows::SoulStatWindow>();
     Engine::GameObject& panel = w.Object().CreateChild("soulStatPanel");
     panel.SetClass("soul-stats");
@@ -83,6 +87,16 @@ Windows::CurrencyWindow& BuildCurrencyWindow(Engine::GameObject& parent) {
     // It opens from the soul window and returns to it.
     w.closeOtherWindows = false;
     MakeIcon(w.Object(), "icon", Sprites::Currency(CurrencyType::GoddessCoin));
+    // What the player holds of each faction's coin, so a greyed button says which one is short.
+    Engine::GameObject& held = w.Object().CreateChild("coins");
+    held.SetClass("exchange-coins");
+    for (const FactionRecord& faction : FactionCatalogue::Get().Records()) {
+        Engine::GameObject& coin =
+            held.CreateChild("Coin[" + std::to_string(static_cast<int>(faction.coin)) + "]");
+        coin.SetClass("exchange-coin");
+        MakeIcon(coin, "icon", faction.coinIcon);
+        w.coinTexts.push_back({faction.coin, &MakeText(coin, "amount", "0", "amount")});
+    }
     w.exchangeText = &MakeText(w.Object(), "exchangeText", "", "exchange-text");
     w.exchangeButton = &MakeButton(w.Object(), "exchangeButton", "", "accept");
     w.exchangeButtonText = &MakeText(w.exchangeButton->Object(), "exchangeButtonText", "Exchange", "label");

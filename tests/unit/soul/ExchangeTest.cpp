@@ -51,6 +51,8 @@ TEST_F(ExchangeTest, EachExchangeTakesOneOfEveryFactionsCoinsUntilOneRunsOut) {
     EXPECT_EQ(Coins(), Of({1, 3, 0, 2, 2}));
     EXPECT_EQ(player().GetFlag("goddessCoinCount"), BigNumber{2});
     EXPECT_FALSE(host().Interactable(Exchange)) << "the Orc coins are gone";
+    EXPECT_EQ(host().TextAt("UI/Windows/CurrencyWindow/coins/Coin[3]/amount"), "0 ") << "and the window says so";
+    EXPECT_EQ(host().TextAt("UI/Windows/CurrencyWindow/coins/Coin[2]/amount"), "3 ");
     scene.currencyWindow->ExchangeCoins(); // a stale press
     EXPECT_EQ(Coins(), Of({1, 3, 0, 2, 2}));
 }

@@ -1,6 +1,9 @@
 // Boots the game: services, the module, the renderer, input, then the frame loop.
 import './styles/base.css';
 import './styles/theme.css';
+import './styles/soul.css';
+import './styles/achievements.css';
+import './styles/debug.css';
 import './styles/demo.css';
 import { Host } from './host/Host';
 import { Input } from './input/Input';
