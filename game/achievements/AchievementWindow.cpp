@@ -26,7 +26,11 @@ void AchievementWindow::OnStart() {
 }
 
 void AchievementWindow::OnFlagChanged(std::string_view flag) {
-    if (Object().ActiveInHierarchy()) RefreshAchievementItemsProgress();
+    // The open window shows its rows; the badge is for when it is closed.
+    if (Object().ActiveInHierarchy()) {
+        RefreshAchievementItemsProgress();
+        return;
+    }
     RefreshAchievementItemByFlag(flag);
 }
 

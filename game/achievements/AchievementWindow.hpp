@@ -28,7 +28,7 @@ public:
     Engine::GameObject* achievementNotify = nullptr;
     std::vector<AchievementItem*> achievementItemList;
 
-    // An achievement flag changed: the open window's counters, and the badge for that flag.
+    // An achievement flag changed: the open window's counters, or the badge of the closed one.
     void OnFlagChanged(std::string_view flag);
     void RefreshAchievementItemByFlag(std::string_view flag);
     void RefreshAchievementItemsProgress();

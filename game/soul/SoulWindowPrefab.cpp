@@ -99,6 +99,8 @@ Windows::CurrencyWindow& BuildCurrencyWindow(Engine::GameObject& parent) {
     }
     w.exchangeText = &MakeText(w.Object(), "exchangeText", "", "exchange-text");
     w.exchangeButton = &MakeButton(w.Object(), "exchangeButton", "", "accept");
+    // Dark on the accent of an accept button.
+    w.availableText = {42, 29, 5, 255};
     w.exchangeButtonText = &MakeText(w.exchangeButton->Object(), "exchangeButtonText", "Exchange", "label");
     w.exchangeButton->AddListener([&w] { w.ExchangeCoins(); });
     return w;

@@ -173,12 +173,17 @@ TEST_F(AchievementWindowTest, TheBadgeShowsWhatCanBeCollectedBeforeTheWindowWasE
     ASSERT_TRUE(Open());
     EXPECT_FALSE(host().Visible(Badge)) << "opening puts it away, even with something to collect";
     EXPECT_TRUE(host().Visible(Row(12, "side/collectButton")));
+    game().AddFlag("tapCount", BigNumber{100}, true);
+    host().Step();
+    EXPECT_TRUE(host().Visible(Row(0, "side/collectButton"))) << "the open window's rows follow";
+    EXPECT_FALSE(host().Visible(Badge)) << "not while the window shows";
     window().CloseWindow();
     host().Advance(0.5);
     // A counter that reaches a tier raises it at once; one that does not leaves it down.
-    game().AddFlag("tapCount", BigNumber{3}, true);
+    game().AddFlag("earnedMoney", BigNumber{3}, true);
+    host().Step();
     EXPECT_FALSE(host().Visible(Badge));
-    game().AddFlag("tapCount", BigNumber{97}, true);
+    game().AddFlag("soulTravel", BigNumber{1}, true);
     host().Step();
     EXPECT_TRUE(host().Visible(Badge));
 }
