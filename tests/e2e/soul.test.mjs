@@ -72,11 +72,18 @@ describe('soul travel and abandonment, as a player', () => {
   });
 
   test('with gold from the console, a soul travel pays a Human coin and leaves a choice that cannot be closed', async () => {
-    await grant(page, 'add1tGold');
-    await waitForAmount(page, GOLD, '1.00 T');
     await openSoul(page);
     await waitForText(page, `${SOUL}/soulLevelText`, 'Soul (Level 0 )');
-    await waitForText(page, `${SOUL}/travel/soulTravelButton/soulTravelCostText`, 'Cost: 1.00 T ');
+    const cost = await textAt(page, `${SOUL}/travel/soulTravelButton/soulTravelCostText`);
+    assert.match(cost, /^Cost: \d+\.\d\d T $/, 'a threshold of trillions of gold');
+    assert.equal(await enabled(page, `${SOUL}/travel/soulTravelButton`), false, 'no gold yet');
+    // A trillion at a time from the console until the threshold is met.
+    await page.tap(node(`${SOUL}/closeButton`));
+    await waitForHidden(page, SOUL);
+    const trillions = Math.ceil(Number(/\d+\.\d\d/.exec(cost)[0]));
+    await grant(page, ...Array(trillions).fill('add1tGold'));
+    await waitForAmount(page, GOLD, `${trillions}.00 T`);
+    await openSoul(page);
     await waitFor(() => enabled(page, `${SOUL}/travel/soulTravelButton`), { what: 'the travel button to wake' });
     assert.equal(await enabled(page, `${SOUL}/abandon/soulAbandonButton`), false, 'no goddess coin yet');
     await page.tap(node(`${SOUL}/travel/soulTravelButton`));

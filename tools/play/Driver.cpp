@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "engine/Log.hpp"
-#include "game/flow/PlayerBuildings.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/LoadManager.hpp"
+#include "game/flow/PlayerBuildings.hpp"
 #include "game/player/Player.hpp"
 #include "game/soul/FactionSelectWindow.hpp"
 #include "game/ui/AskWindow.hpp"
@@ -114,7 +114,8 @@ bool Driver::Run() {
     _sources = MakeActionSources();
     _firstBuilding.assign(FactionManager::BuildingsPerFaction, std::nullopt);
     const double tapMinutes = _options.tapMinutes.value_or(_strategy.DefaultTapMinutes());
-    _tapEnd = _options.tapsPerSecond > 0 ? tapMinutes * Minute : 0;
+    _tapSeconds = _options.tapsPerSecond > 0 ? tapMinutes * Minute : 0;
+    _tapEnd = _tapSeconds;
     if (!Begin()) return false;
     _nextTap = Played();
 
@@ -230,6 +231,12 @@ void Driver::Absence(double seconds) {
     Event("away", {{"seconds", whole}});
     _session->Away(whole);
     // Taps are counted in play: the schedule of taps goes on where it left off.
+    _nextTap = std::max(_nextTap, Played());
+}
+
+void Driver::NewReign() {
+    if (_tapSeconds <= 0) return;
+    _tapEnd = Played() + _tapSeconds;
     _nextTap = std::max(_nextTap, Played());
 }
 
@@ -370,7 +377,7 @@ void Driver::Summary() {
     line["seed"] = _options.session.seed;
     line["hours"] = _options.hours;
     line["tapsPerSecond"] = _options.tapsPerSecond;
-    line["tapMinutes"] = _tapEnd / Minute;
+    line["tapMinutes"] = _tapSeconds / Minute;
     line["away"] = _options.away.text;
     line["t"] = Time(Clock());
     line["played"] = Time(Played());

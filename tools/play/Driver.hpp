@@ -80,6 +80,9 @@ public:
     double TapRate() const;
     double Gold() const;
     std::uint64_t Purchases() const { return _purchases; }
+    // A new reign after a soul reset starts from nothing, as the first did: the strategy taps again
+    // for its minutes of tapping, from now.
+    void NewReign();
     // The purchase the strategy is saving for, if any.
     std::optional<Offer> Target() const { return _strategy.Next(); }
 
@@ -119,6 +122,7 @@ private:
     BigNumber _refusedGold;
 
     double _tapEnd = 0;
+    double _tapSeconds = 0;
     double _nextTap = 0;
     double _nextMinute = 60;
     std::uint64_t _taps = 0;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/achievements/AchievementWindow.hpp"
+#include "game/soul/SoulData.hpp"
 #include "tests/unit/numbers/NumberPrinting.hpp"
 #include "tests/unit/soul/SoulFixture.hpp"
 
@@ -193,7 +194,7 @@ TEST_F(AchievementWindowTest, TheFactionReloadScansAgainAndCountsThePlayOfTheCho
     data.Flags = {{"elfPlayCount", BigNumber{2}}};
     data.Achievements[13].progress = 1;
     data.Currencies[static_cast<std::size_t>(CurrencyType::NormalCoin)].Value =
-        BigNumber(1, BigNumberPostfix::T);
+        SoulData::Get().GetTravelCost(BigNumber::zero);
     Play(data);
     EXPECT_FALSE(host().Visible(Badge));
     ASSERT_TRUE(OpenSoul());

@@ -31,6 +31,8 @@ protected:
         Start();
     }
     std::uint32_t Id(std::string_view path) { return host().Node(path)->id; }
+    // The catalogue's threshold: tuned with the balance simulator, so read rather than written here.
+    static BigNumber TravelCost(int level) { return SoulData::Get().GetTravelCost(BigNumber::From(level)); }
 };
 
 TEST_F(SoulWindowTest, TheTextsShowTheLevelThePricesAndWhatEachResetGrants) {
@@ -39,7 +41,8 @@ TEST_F(SoulWindowTest, TheTextsShowTheLevelThePricesAndWhatEachResetGrants) {
     host().Step(); // the texts are set on the window's first frame
     EXPECT_EQ(host().TextAt(At("soulLevelText")), "Soul (Level 0 )");
     EXPECT_EQ(host().TextAt(At("travel/travelRewardText")), "You will be granted with\n1  Human Coins.");
-    EXPECT_EQ(host().TextAt(At("travel/soulTravelButton/soulTravelCostText")), "Cost: 1.00 T ");
+    EXPECT_EQ(host().TextAt(At("travel/soulTravelButton/soulTravelCostText")),
+              "Cost: " + TravelCost(0).ToString());
     EXPECT_EQ(host().TextAt(At("abandon/soulAbandonButton/soulAbandonCostText")), "Cost: 1 \nGoddess Coins");
     EXPECT_EQ(host().TextAt(At("abandon/abandonRewardText")),
               "You will be granted with passive bonuses:\n- +10% production of every building\n- +5 gold per "
@@ -50,7 +53,7 @@ TEST_F(SoulWindowTest, TheTextsShowTheLevelThePricesAndWhatEachResetGrants) {
     EXPECT_EQ(host().Node(At("travel/soulTravelButton/soulTravelButtonText"))->color,
               soul().unavailableText.Packed());
     // Gold arriving while the window shows wakes the travel button.
-    game().AddCurrency(BigNumber(1, BigNumberPostfix::T), CurrencyType::NormalCoin);
+    game().AddCurrency(TravelCost(0), CurrencyType::NormalCoin);
     host().Step();
     EXPECT_TRUE(host().Interactable(Travel));
     EXPECT_EQ(host().Node(At("travel/soulTravelButton/soulTravelButtonText"))->color,
@@ -64,7 +67,8 @@ TEST_F(SoulWindowTest, AtLevelTenTheTextsFollowTheLevelAndTheBonusesThatHaveBegu
     host().Step();
     EXPECT_EQ(host().TextAt(At("soulLevelText")), "Soul (Level 10 )");
     EXPECT_EQ(host().TextAt(At("travel/travelRewardText")), "You will be granted with\n22  Human Coins.");
-    EXPECT_EQ(host().TextAt(At("travel/soulTravelButton/soulTravelCostText")), "Cost: 3.50 T ");
+    EXPECT_EQ(host().TextAt(At("travel/soulTravelButton/soulTravelCostText")),
+              "Cost: " + TravelCost(10).ToString());
     EXPECT_EQ(host().TextAt(At("abandon/soulAbandonButton/soulAbandonCostText")), "Cost: 91 \nGoddess Coins");
     const std::string reward = host().TextAt(At("abandon/abandonRewardText"));
     EXPECT_NE(reward.find("- +110% production of every building\n"), std::string::npos) << reward;
@@ -135,7 +139,7 @@ TEST_F(SoulWindowTest, ADoubleTravelPaysOnceAndTheChoiceKeepsTheSettings) {
     PlayerData data;
     data.SoundMute = true;
     data.BuyCountIndex = 1;
-    PlayHuman(0, BigNumber(2, BigNumberPostfix::T), BigNumber::zero, data);
+    PlayHuman(0, TravelCost(0) + TravelCost(0), BigNumber::zero, data);
     ASSERT_TRUE(host().audio.muted);
     ASSERT_TRUE(OpenSoul());
     // Two presses in one frame, then one more in the next.
@@ -189,7 +193,7 @@ TEST_F(SoulWindowTest, AnAbandonmentBelowItsThresholdDoesNothingAndOneAboveItHap
 }
 
 TEST_F(SoulWindowTest, AStartAfterAKillPaysTheTimeSinceTheChoice) {
-    PlayHuman(0, BigNumber(1, BigNumberPostfix::T), BigNumber::zero);
+    PlayHuman(0, TravelCost(0), BigNumber::zero);
     ASSERT_TRUE(OpenSoul());
     ASSERT_TRUE(host().Click(Travel));
     ASSERT_TRUE(host().StepUntil([this] { return factionChoice().IsOpen(); }, 2));
