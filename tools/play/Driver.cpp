@@ -238,6 +238,16 @@ void Driver::NewReign() {
     if (_tapSeconds <= 0) return;
     _tapEnd = Played() + _tapSeconds;
     _nextTap = std::max(_nextTap, Played());
+    _laterReign = true;
+}
+
+void Driver::StopTappingOnceBuilt() {
+    // A later reign taps to get its buildings going, and stops once they earn more than the taps,
+    // at most for the strategy's minutes of tapping.
+    if (!_laterReign || Played() >= _tapEnd) return;
+    Faction* faction = FactionManager::FindPlayerFaction();
+    const double production = faction ? ToDouble(faction->earnPerSecond) : 0;
+    if (production > Income(CurrencyType::NormalCoin) - production) _tapEnd = Played();
 }
 
 void Driver::Tap() {
@@ -250,6 +260,7 @@ void Driver::Consult() {
     TrackWait();
     for (int guard = 0; guard < 10000 && _strategy.Act(*this); ++guard) {
     }
+    StopTappingOnceBuilt();
     TrackWait();
     if (!_earned1T && ToDouble(GetPlayer().GetFlag("earnedMoney")) >= SoulTravelGold) _earned1T = Clock();
 }
