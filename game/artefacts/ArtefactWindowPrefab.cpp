@@ -68,7 +68,7 @@ Windows::ArtefactItem& BuildDetails(Engine::GameObject& parent) {
     MakeText(level, "levelMax", "/ " + std::to_string(Artefact::MaxLevel), "max");
 
     item->activeObj = &Part(o, "activeObj", "artefact-enchant");
-    item->enchantButton = &MakeButton(*item->activeObj, "enchantButton", "", "accept enchant");
+    item->enchantButton = &MakeButton(*item->activeObj, "enchantButton", "", "enchant");
     item->enchantText = &MakeText(item->enchantButton->Object(), "enchantText", "Enchant", "label");
     MakeIcon(item->enchantButton->Object(), "coin", Sprites::Currency(CurrencyType::AncientCoin));
     item->enchantPrice = &MakeText(item->enchantButton->Object(), "enchantPrice", "", "price");
@@ -87,7 +87,7 @@ Windows::ArtefactWindow& BuildArtefactWindow(Engine::GameObject& parent) {
 
     Engine::GameObject& header = Part(o, "header", "artefact-header");
     window.obtainedText = &MakeText(header, "obtainedText", "", "obtained");
-    window.chestButton = &MakeButton(header, "chestButton", "", "accept chest");
+    window.chestButton = &MakeButton(header, "chestButton", "", "chest");
     Engine::GameObject& chest = window.chestButton->Object();
     MakeIcon(chest, "chestIcon", ArtefactSprites::Chest);
     MakeText(chest, "chestLabel", "Ancient Chest", "label");
