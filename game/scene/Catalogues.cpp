@@ -1,5 +1,6 @@
 #include "game/scene/Catalogues.hpp"
 
+#include "game/artefacts/ArtefactCatalogue.hpp"
 #include "game/buildings/BuyCountWindow.hpp"
 #include "game/flow/FactionCatalogue.hpp"
 
@@ -24,6 +25,7 @@ const std::vector<CatalogueEntry>& Catalogues() {
          }},
         // The game's own catalogue, read once: the check and the game see the same records.
         {FactionCatalogue::Folder, [] { return FactionCatalogue::Get().Problems(); }},
+        {ArtefactCatalogue::File, [] { return ArtefactCatalogue::Get().Problems(); }},
     };
     return entries;
 }

@@ -19,6 +19,9 @@ void AddConsent(Engine::Runtime& runtime, MainScene& scene);
 // interface asks of them.
 void AddAutoTapper(Engine::Runtime& runtime, MainScene& scene);
 void AddFactions(Engine::Runtime& runtime, MainScene& scene);
+// Artefacts.cpp: the artefact window with its chest panel and the artefact manager, and the
+// reload's step that puts the artefacts' bonuses back.
+void AddArtefacts(Engine::Runtime& runtime, MainScene& scene);
 // StartUp.cpp: the start-up sequence with its steps. Last: it starts what the others made.
 void AddStartUp(Engine::Runtime& runtime, MainScene& scene);
 

@@ -10,6 +10,7 @@ import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { artefactSprites } from "./icons-artefacts.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(import.meta.url);
@@ -111,7 +112,7 @@ export function spriteSvgs() {
   const size = set.width ?? 512;
   const out = new Map();
   const missing = [];
-  for (const [name, [icon, colour]] of Object.entries(SPRITES)) {
+  for (const [name, [icon, colour]] of Object.entries({ ...SPRITES, ...artefactSprites() })) {
     const glyph = set.icons[icon] ?? set.icons[set.aliases?.[icon]?.parent];
     if (!glyph) {
       missing.push(`${name} (icon "${icon}")`);
