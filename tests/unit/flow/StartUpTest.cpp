@@ -174,10 +174,10 @@ TEST_F(StartUpTest, TheSettingsShowThePrivacyDialogAgainAndTaskButtonsWithoutAWi
     const auto* ads = host.consentDialog.shown[0].FindToggle(PrivacyConsent::AdsToggleId);
     ASSERT_NE(ads, nullptr);
     EXPECT_FALSE(ads->value) << "shows the stored answer";
-    // This game has the buildings window; the upgrade window, the army and the rest come later.
+    // This game has the buildings window and the army; the upgrade window and the rest come later.
     EXPECT_TRUE(host.Visible("UI/Taskbar/buttons/buildingBtn"));
-    for (const char* b :
-         {"upgradeBtn", "unitsBtn", "artifactsBtn", "spellBtn", "achievBtn", "itemshopBtn", "soulBtn"})
+    EXPECT_TRUE(host.Visible("UI/Taskbar/buttons/unitsBtn"));
+    for (const char* b : {"upgradeBtn", "artifactsBtn", "spellBtn", "achievBtn", "itemshopBtn", "soulBtn"})
         EXPECT_FALSE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b;
 }
 
