@@ -126,7 +126,8 @@ BigNumber ExpeditionRules::GetDefaultMoneyForExpedition(int difficulty) {
     // The production at collection time, not at departure.
     const Faction* faction = FactionManager::FindPlayerFaction();
     if (!faction) return BigNumber::zero;
-    return faction->earnPerSecond * BigNumber::From(goldRewardSeconds[Index(difficulty)]);
+    // Added up rather than multiplied: a product in single precision can lose the last unit.
+    return BigNumber::Mul(faction->earnPerSecond, goldRewardSeconds[Index(difficulty)]);
 }
 
 int ExpeditionRules::GetPercentMoneyIncreaseByGreediness(int difficulty, const BigNumber& greediness) {
