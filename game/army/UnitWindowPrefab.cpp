@@ -185,14 +185,15 @@ Engine::GameObject& BuildUnitItem(Engine::GameObject& parent) {
     texts.SetClass("row-texts");
     item->nameText = &MakeText(texts, "unitName", "", "name");
     item->levelText = &MakeText(texts, "levelText", "", "level");
-    item->descriptionText = &MakeText(texts, "description", "", "line");
-    Engine::GameObject& stats = texts.CreateChild("stats");
+    item->descriptionText = &MakeText(texts, "description", "", "blurb");
+    item->buyButton = &MakeButton(row, "buyButton", "", "buy");
+    item->priceText = &MakeText(item->buyButton->Object(), "unitPrice", "", "price");
+    // Across the whole card, below the rest: three figures do not fit beside the button.
+    Engine::GameObject& stats = row.CreateChild("stats");
     stats.SetClass("unit-stats");
     item->statStr = &MakeText(stats, "statStr", "", "stat");
     item->statRap = &MakeText(stats, "statRap", "", "stat");
     item->statGreed = &MakeText(stats, "statGreed", "", "stat");
-    item->buyButton = &MakeButton(row, "buyButton", "", "buy");
-    item->priceText = &MakeText(item->buyButton->Object(), "unitPrice", "", "price");
     return row;
 }
 

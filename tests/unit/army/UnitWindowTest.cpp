@@ -65,8 +65,8 @@ TEST_F(UnitWindowTest, TheRecruitListShowsTheFactionsUnitsWithTheirStatisticsAnd
     EXPECT_EQ(host.Node(Row(0, "icon"))->sprite, "unit-scout");
     EXPECT_EQ(host.TextAt(Row(0, "texts/description")), "Unseen in the leaves, gone before the dew dries.");
     EXPECT_EQ(host.TextAt(Row(0, "texts/levelText")), "Level: 0 ");
-    EXPECT_EQ(host.TextAt(Row(0, "texts/stats/statRap")), "Rapidity: 3 ");
-    EXPECT_EQ(host.TextAt(Row(2, "texts/stats/statStr")), "Strength: -10 ");
+    EXPECT_EQ(host.TextAt(Row(0, "stats/statRap")), "Rapidity: 3 ");
+    EXPECT_EQ(host.TextAt(Row(2, "stats/statStr")), "Strength: -10 ");
     EXPECT_EQ(host.TextAt(Row(0, "buyButton/unitPrice")), "Buy: 10");
     EXPECT_EQ(host.TextAt(Row(5, "buyButton/unitPrice")), "Buy: 50.00 M");
     EXPECT_FALSE(host.Interactable(Row(0, "buyButton")));
