@@ -187,3 +187,39 @@ TEST_F(UnitWindowTest, AfterAFactionChoiceTheRowsAndTheArmyAreTheNewFactions) {
 }
 
 } // namespace
+
+namespace {
+
+// Collected as the get-reward button collects, with every draw at its lowest (a success, and every
+// coin that can drop).
+Expeditions::Outcome CollectFinished(int difficulty) {
+    Player::Instance()->SetExpedition(difficulty);
+    ScriptedDraws draws;
+    draws.next = {1, 1, 1};
+    const auto outcome = Expeditions::Collect(draws.Draw());
+    EXPECT_TRUE(outcome && outcome->success);
+    return outcome.value_or(Expeditions::Outcome{});
+}
+
+} // namespace
+
+TEST_F(UnitWindowTest, AHardExpeditionWonWithoutStrengthIsWeakButBraveAndTheRewardListsEachCoin) {
+    // The faction-coin skill runs: three more coins, times 4 on the hardest.
+    player().AddAffect(AffectType::ExpeditionSkillFactionReward, 60, PointType::None, 0, true, true);
+    const auto outcome = CollectFinished(2);
+    EXPECT_EQ(UI::Windows::Expedition::ExpeditionSection::RewardText(outcome),
+              "+ 0  Coins\n+ 12  Elven Coins\n+ 4  Ancient Coin");
+    EXPECT_EQ(Currency(CurrencyType::ElvenCoin), BigNumber{12});
+    EXPECT_EQ(player().GetFlag("weakButBrave"), BigNumber::one);
+    EXPECT_FALSE(player().IsAffectActive(AffectType::ExpeditionSkillFactionReward))
+        << "ends with the expedition";
+
+    game().SetFlag("weakButBrave", BigNumber::zero, true);
+    SetArmy(BigNumber{0, 0, 10}, Plus(BigNumber{1}), {}, {});
+    CollectFinished(2);
+    EXPECT_EQ(player().GetFlag("weakButBrave"), BigNumber::zero) << "one point of Strength is not weak";
+    SetArmy(BigNumber{0, 0, 10}, {}, {}, {});
+    CollectFinished(1);
+    EXPECT_EQ(player().GetFlag("weakButBrave"), BigNumber::zero) << "only the hardest counts";
+    EXPECT_EQ(player().GetFlag("expeditionSuccessCount"), BigNumber{3});
+}
