@@ -25,6 +25,7 @@ MainScene BuildMainScene(Engine::Runtime& runtime) {
     Wiring::ConnectTutorial(*scene.gameManager, scene.ui, scene.tutorial);
 
     Parts::AddBuildings(runtime, scene);
+    Parts::AddArmy(runtime, scene);
     Parts::AddFactionChoice(runtime, scene);
     Parts::AddWelcome(runtime, scene);
     Parts::AddConsent(runtime, scene);

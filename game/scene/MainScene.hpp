@@ -15,6 +15,7 @@
 namespace UI::Windows {
 class BuildingsWindow;
 class BuyCountWindow;
+class UnitWindow;
 class FactionSelectWindow;
 class WelcomeAgainWindow;
 } // namespace UI::Windows
@@ -31,6 +32,7 @@ struct MainScene {
     UI::Prefabs::Tutorial tutorial;
     UI::Windows::BuildingsWindow* buildingsWindow = nullptr;
     UI::Windows::BuyCountWindow* buyCountWindow = nullptr;
+    UI::Windows::UnitWindow* unitWindow = nullptr;
     UI::Windows::FactionSelectWindow* factionSelectWindow = nullptr;
     UI::Windows::WelcomeAgainWindow* welcomeAgainWindow = nullptr;
     AdRequestWindow* adRequestWindow = nullptr;

@@ -9,6 +9,8 @@ namespace Game::Parts {
 
 // Buildings.cpp: the buildings window and the buy-amount selector with its task-bar button.
 void AddBuildings(Engine::Runtime& runtime, MainScene& scene);
+// Army.cpp: the unit window with its expeditions, its badge on the task bar and its refreshes.
+void AddArmy(Engine::Runtime& runtime, MainScene& scene);
 // FactionChoice.cpp: the faction choice window and its reload.
 void AddFactionChoice(Engine::Runtime& runtime, MainScene& scene);
 // Welcome.cpp: the welcome-back window and the advert panel it asks.
