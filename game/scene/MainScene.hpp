@@ -16,9 +16,11 @@ namespace UI::Windows {
 class BuildingsWindow;
 class BuyCountWindow;
 class FactionSelectWindow;
+class SkillWindow;
 class WelcomeAgainWindow;
 } // namespace UI::Windows
 class AdRequestWindow;
+class SkillManager;
 
 namespace Game {
 
@@ -34,6 +36,8 @@ struct MainScene {
     UI::Windows::FactionSelectWindow* factionSelectWindow = nullptr;
     UI::Windows::WelcomeAgainWindow* welcomeAgainWindow = nullptr;
     AdRequestWindow* adRequestWindow = nullptr;
+    SkillManager* skillManager = nullptr;
+    UI::Windows::SkillWindow* skillWindow = nullptr;
     AutoTapper* autoTapper = nullptr;
     FactionManager* factionManager = nullptr;
     std::vector<Faction*> factions;

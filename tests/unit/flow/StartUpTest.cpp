@@ -174,10 +174,11 @@ TEST_F(StartUpTest, TheSettingsShowThePrivacyDialogAgainAndTaskButtonsWithoutAWi
     const auto* ads = host.consentDialog.shown[0].FindToggle(PrivacyConsent::AdsToggleId);
     ASSERT_NE(ads, nullptr);
     EXPECT_FALSE(ads->value) << "shows the stored answer";
-    // This game has the buildings window; the upgrade window, the army and the rest come later.
+    // This game has the buildings and spell windows; the upgrade window, the army and the rest come
+    // later.
     EXPECT_TRUE(host.Visible("UI/Taskbar/buttons/buildingBtn"));
-    for (const char* b :
-         {"upgradeBtn", "unitsBtn", "artifactsBtn", "spellBtn", "achievBtn", "itemshopBtn", "soulBtn"})
+    EXPECT_TRUE(host.Visible("UI/Taskbar/buttons/spellBtn"));
+    for (const char* b : {"upgradeBtn", "unitsBtn", "artifactsBtn", "achievBtn", "itemshopBtn", "soulBtn"})
         EXPECT_FALSE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b;
 }
 
