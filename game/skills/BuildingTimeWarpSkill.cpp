@@ -24,7 +24,7 @@ BigNumber BuildingTimeWarpSkill::GetReward() const {
 std::string BuildingTimeWarpSkill::GetDescription() const {
     return Format(Description,
                   {BuildingName(BuildingId), Engine::Utils::Utils::GetParsedTimeString(GetValue()),
-                   GetReward().ToString()});
+                   AmountText(GetReward())});
 }
 
 bool BuildingTimeWarpSkill::CanUse() const {

@@ -17,7 +17,7 @@ BigNumber OfflineTimeWarpSkill::GetReward() const {
 
 std::string OfflineTimeWarpSkill::GetDescription() const {
     return Format(Description,
-                  {Engine::Utils::Utils::GetParsedTimeString(GetValue()), GetReward().ToString()});
+                  {Engine::Utils::Utils::GetParsedTimeString(GetValue()), AmountText(GetReward())});
 }
 
 bool OfflineTimeWarpSkill::OnUse() const {

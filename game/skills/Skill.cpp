@@ -128,6 +128,13 @@ int Skill::BuildingLevel(int buildingId) {
     return BigNumber::GetInt(PlayerBuildings::GetBuildingLevel(buildingId));
 }
 
+std::string Skill::AmountText(const BigNumber& amount) {
+    std::string text = amount.ToString();
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
 std::string Skill::Format(std::string_view text, std::initializer_list<std::string_view> args) {
     std::string out;
     out.reserve(text.size() + 16);

@@ -95,6 +95,8 @@ protected:
     // Its name, or "Building n" (1-based) while the world is not loaded.
     static std::string BuildingName(int buildingId);
     static int BuildingLevel(int buildingId);
+    // An amount inside a sentence: the money text without its trailing blank ("1.23 K").
+    static std::string AmountText(const BigNumber& amount);
     // text with {0}, {1}, ... replaced by args.
     static std::string Format(std::string_view text, std::initializer_list<std::string_view> args);
 };

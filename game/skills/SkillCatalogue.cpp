@@ -273,7 +273,8 @@ std::optional<FactionType> ReadFaction(Reader& r, const Json& item, const std::s
 
 void CheckKeys(Reader& r, const Json& item, const Kind& kind, const std::string& entry) {
     if (!item.is_object()) return;
-    for (const auto& [key, value] : item.items()) {
+    for (const auto& field : item.items()) {
+        const std::string& key = field.key();
         auto in = [&](auto&& list) {
             return std::find(std::begin(list), std::end(list), key) != std::end(list);
         };

@@ -94,8 +94,7 @@ Engine::GameObject& BuildSkillItem(Engine::GameObject& parent) {
     item->upgradeCost = &MakeText(price, "upgradeCost", "", "price");
     item->upgradeButton = &MakeButton(buttons, "upgradeButton", "", "upgrade");
     item->upgradeButtonText = &MakeText(item->upgradeButton->Object(), "upgradeButtonText", "Learn", "label");
-    item->useButton = &MakeButton(buttons, "useButton", "", "accept");
-    item->useButton->Object().SetClass("cast");
+    item->useButton = &MakeButton(buttons, "useButton", "", "cast");
     item->useButtonText = &MakeText(item->useButton->Object(), "useButtonText", "Cast", "label");
     return row;
 }

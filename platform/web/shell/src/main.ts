@@ -2,6 +2,7 @@
 import './styles/base.css';
 import './styles/theme.css';
 import './styles/demo.css';
+import './styles/skills.css';
 import { Host } from './host/Host';
 import { Input } from './input/Input';
 import { loadModule } from './module';
