@@ -48,6 +48,10 @@ void ActiveSkillIcon::Update() {
     timer += GetRuntime().DeltaTime();
     if (timer < delay) return;
     timer = 0;
+    RefreshDuration();
+}
+
+void ActiveSkillIcon::RefreshDuration() {
     const int left = Left();
     SetDuration(left);
     // Ended, or removed early (an expedition ends its skill's effect).

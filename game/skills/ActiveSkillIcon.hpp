@@ -24,6 +24,8 @@ public:
     void SetProperties(const Skill& skill);
     void SetDuration(int leftTime);
     void SetIcon(std::string_view icon);
+    // What the icon shows every RefreshDelay: the time left; it goes once that is over.
+    void RefreshDuration();
     // Destroys the icon after that many seconds of game time (also while the window is closed).
     void KillObject(float skillDuration);
 

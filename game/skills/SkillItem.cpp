@@ -166,12 +166,16 @@ void SkillItem::UpgradeSkill() {
     RefreshButtons();
 }
 
+void SkillItem::RefreshTimer() {
+    if (mySkill) SetCooldownTimer(LeftOf(cooldownAffect), mySkill->GetCooldown());
+}
+
 void SkillItem::Update() {
     if (!timerTick || !mySkill) return;
     timer += GetRuntime().DeltaTime();
     if (timer < delay) return;
     timer = 0;
-    SetCooldownTimer(LeftOf(cooldownAffect), mySkill->GetCooldown());
+    RefreshTimer();
 }
 
 } // namespace UI::Windows::Skills

@@ -59,6 +59,8 @@ public:
     // Follows the cooldown when one is running, and shows what is left of it.
     void StartCooldown();
     void SetCooldownTimer(int leftSeconds, int maxSeconds);
+    // What the row shows every RefreshDelay while its cooldown or active time runs.
+    void RefreshTimer();
     void MarkAsMaxLevel();
     void RefreshButtons();
     void RefreshUseButton();
