@@ -114,7 +114,7 @@ describe('spells on a phone', () => {
     assert.ok(before >= 1.5e6, `gold ${before}`);
     await page.tap(node(item(0, 'buttons/upgradeButton')));
     await waitForText(page, item(0, 'texts/level'), 'Level: 1 ');
-    await waitForText(page, item(0, 'buttons/price/upgradeCost'), '1.50 M ');
+    await waitForText(page, item(0, 'buttons/price/upgradeCost'), '3.00 M ');
     const after = await gold(page);
     // Production keeps paying a few gold a second meanwhile.
     assert.ok(after >= before - 1e6 && after < before - 1e6 + 10000, `gold ${before} -> ${after}`);
