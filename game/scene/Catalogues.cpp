@@ -4,6 +4,7 @@
 #include "game/artefacts/ArtefactCatalogue.hpp"
 #include "game/buildings/BuyCountWindow.hpp"
 #include "game/flow/FactionCatalogue.hpp"
+#include "game/skills/SkillCatalogue.hpp"
 
 namespace Game {
 
@@ -40,6 +41,7 @@ const std::vector<CatalogueEntry>& Catalogues() {
                  problems.push_back(std::move(p));
              return problems;
          }},
+        {SkillCatalogue::File, [] { return SkillCatalogue::Get().Problems(); }},
     };
     return entries;
 }

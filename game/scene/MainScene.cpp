@@ -28,6 +28,7 @@ MainScene BuildMainScene(Engine::Runtime& runtime) {
     Parts::AddArmy(runtime, scene);
     Parts::AddFactionChoice(runtime, scene);
     Parts::AddWelcome(runtime, scene);
+    Parts::AddSkills(runtime, scene);
     Parts::AddConsent(runtime, scene);
     Parts::AddAutoTapper(runtime, scene);
     Parts::AddFactions(runtime, scene);

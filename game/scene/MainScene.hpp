@@ -17,9 +17,11 @@ class BuildingsWindow;
 class BuyCountWindow;
 class UnitWindow;
 class FactionSelectWindow;
+class SkillWindow;
 class WelcomeAgainWindow;
 } // namespace UI::Windows
 class AdRequestWindow;
+class SkillManager;
 
 namespace Game {
 
@@ -36,6 +38,8 @@ struct MainScene {
     UI::Windows::FactionSelectWindow* factionSelectWindow = nullptr;
     UI::Windows::WelcomeAgainWindow* welcomeAgainWindow = nullptr;
     AdRequestWindow* adRequestWindow = nullptr;
+    SkillManager* skillManager = nullptr;
+    UI::Windows::SkillWindow* skillWindow = nullptr;
     AutoTapper* autoTapper = nullptr;
     FactionManager* factionManager = nullptr;
     std::vector<Faction*> factions;

@@ -15,6 +15,9 @@ void AddArmy(Engine::Runtime& runtime, MainScene& scene);
 void AddFactionChoice(Engine::Runtime& runtime, MainScene& scene);
 // Welcome.cpp: the welcome-back window and the advert panel it asks.
 void AddWelcome(Engine::Runtime& runtime, MainScene& scene);
+// Skills.cpp: the skill manager, the skill window on the task bar's spell button, and the skill
+// step of the faction reload (after AddFactionChoice).
+void AddSkills(Engine::Runtime& runtime, MainScene& scene);
 // Consent.cpp: the privacy dialog in the settings.
 void AddConsent(Engine::Runtime& runtime, MainScene& scene);
 // Factions.cpp: the auto-tapper, the faction manager with a world per faction record, and what the

@@ -174,11 +174,11 @@ TEST_F(StartUpTest, TheSettingsShowThePrivacyDialogAgainAndTaskButtonsWithoutAWi
     const auto* ads = host.consentDialog.shown[0].FindToggle(PrivacyConsent::AdsToggleId);
     ASSERT_NE(ads, nullptr);
     EXPECT_FALSE(ads->value) << "shows the stored answer";
-    // This game has the buildings, army and artefact windows; the upgrade window and the rest come
-    // later.
-    for (const char* b : {"buildingBtn", "unitsBtn", "artifactsBtn"})
+    // This game has the buildings, army, artefact and spell windows; the upgrade window and the rest
+    // come later.
+    for (const char* b : {"buildingBtn", "unitsBtn", "artifactsBtn", "spellBtn"})
         EXPECT_TRUE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b;
-    for (const char* b : {"upgradeBtn", "spellBtn", "achievBtn", "itemshopBtn", "soulBtn"})
+    for (const char* b : {"upgradeBtn", "achievBtn", "itemshopBtn", "soulBtn"})
         EXPECT_FALSE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b;
 }
 

@@ -4,6 +4,7 @@ import './styles/theme.css';
 import './styles/army.css';
 import './styles/demo.css';
 import './styles/artefacts.css';
+import './styles/skills.css';
 import { Host } from './host/Host';
 import { Input } from './input/Input';
 import { loadModule } from './module';
