@@ -179,6 +179,7 @@ void Player::Update() {
     if (Engine::FrameTimer::Tick(_updateTickTimer, GetRuntime().DeltaTime(), _updateTickDelay)) {
         _saveTimer += 1;
         CountDownAffects();
+        _lastTickTime = GetCurrentTime();
     }
     if (_saveTimer >= _saveDelay) {
         _saveTimer = 0;

@@ -144,6 +144,9 @@ public:
     bool RemoveAffect(AffectType affectType);
     // One second of every running affect; those that reach 0 end.
     void CountDownAffects();
+    // The device time of this run's last one-second tick (0 before the first): the ticks have
+    // counted the game's running effects down up to then.
+    std::int64_t LastTickTime() const { return _lastTickTime; }
 
 protected:
     void OnAwake() override;
@@ -165,6 +168,7 @@ private:
     std::int32_t* PointSlot(PointType pointType);
     ArtifactsWrapper* FindArtefact(std::int16_t artefactId);
 
+    std::int64_t _lastTickTime = 0;
     float _updateTickTimer = 0;
     float _updateTickDelay = 1;
     float _saveTimer = 0;
