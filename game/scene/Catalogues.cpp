@@ -2,6 +2,7 @@
 
 #include "game/buildings/BuyCountWindow.hpp"
 #include "game/flow/FactionCatalogue.hpp"
+#include "game/upgrades/UpgradeCatalogue.hpp"
 
 namespace Game {
 
@@ -24,6 +25,7 @@ const std::vector<CatalogueEntry>& Catalogues() {
          }},
         // The game's own catalogue, read once: the check and the game see the same records.
         {FactionCatalogue::Folder, [] { return FactionCatalogue::Get().Problems(); }},
+        {UpgradeCatalogue::Folder, [] { return UpgradeCatalogue::Get().Problems(); }},
     };
     return entries;
 }
