@@ -31,6 +31,7 @@ MainScene BuildMainScene(Engine::Runtime& runtime) {
     Parts::AddAutoTapper(runtime, scene);
     Parts::AddFactions(runtime, scene);
     Parts::AddStartUp(runtime, scene);
+    Parts::AddUpgrades(runtime, scene);
     return scene;
 }
 

@@ -17,8 +17,10 @@ class BuildingsWindow;
 class BuyCountWindow;
 class FactionSelectWindow;
 class WelcomeAgainWindow;
+class UpgradeWindow;
 } // namespace UI::Windows
 class AdRequestWindow;
+class UpgradeHandler;
 
 namespace Game {
 
@@ -38,6 +40,8 @@ struct MainScene {
     FactionManager* factionManager = nullptr;
     std::vector<Faction*> factions;
     LoadManager* loadManager = nullptr;
+    UI::Windows::UpgradeWindow* upgradeWindow = nullptr;
+    UpgradeHandler* upgradeHandler = nullptr;
 };
 
 // Builds the main scene into a fresh runtime: the record is loaded first, the start-up sequence

@@ -31,4 +31,17 @@ Popup& BuildPopup(Engine::GameObject& parent, std::string_view name, std::string
     return *popup;
 }
 
+CannotBuyNotify& BuildCannotBuyNotify(Engine::GameObject& parent, std::string_view defaultText) {
+    Engine::GameObject& o = parent.CreateChild("notify");
+    o.SetClass("notify");
+    o.SetActive(false);
+    auto* anim = o.AddComponent<Engine::Animation>();
+    anim->AddClip({CannotBuyNotify::Clip, NotifyLength, false, {}});
+    auto* notify = o.AddComponent<CannotBuyNotify>();
+    notify->anim = anim;
+    notify->defaultText = std::string(defaultText);
+    notify->description = &MakeText(o, "description", defaultText, "label");
+    return *notify;
+}
+
 } // namespace UI::Prefabs

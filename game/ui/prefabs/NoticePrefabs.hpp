@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "engine/GameObject.hpp"
+#include "game/ui/CannotBuyNotify.hpp"
 #include "game/ui/EarnTapMoney.hpp"
 #include "game/ui/Popup.hpp"
 
@@ -15,5 +16,8 @@ inline constexpr float NotifyLength = 1.5f;
 Engine::GameObject& BuildEarnTapMoney(Engine::GameObject& parent);
 // A notice with its "Notify" clip, inactive, under parent.
 Popup& BuildPopup(Engine::GameObject& parent, std::string_view name, std::string_view text);
+// A window's notice of why something cannot be done ("notify" with its "description" and the
+// "Notify" clip), inactive, under parent.
+CannotBuyNotify& BuildCannotBuyNotify(Engine::GameObject& parent, std::string_view defaultText);
 
 } // namespace UI::Prefabs
