@@ -13,8 +13,12 @@ namespace UI::Windows {
 
 namespace {
 constexpr const char* PurchasedMethod = "CheckForPurchasedUpgrades";
-// The popup waits until the lesson about buildings and upgrades is over.
+// The popup waits until the lesson about buildings and upgrades is over; a build without that
+// lesson has nothing to wait for.
 constexpr int UpgradesLesson = 1;
+bool LessonAllowsPopup() {
+    return TutorialHook::Progress(UpgradesLesson) < 0 || TutorialHook::IsComplete(UpgradesLesson);
+}
 
 std::string RowName(const Upgrades::Upgrade& upgrade) {
     return "UpgradeItem[" + std::string(FactionManager::GetFactionName(upgrade.Faction)) + "." +
@@ -68,7 +72,7 @@ UpgradeItem* NormalUpgradeSection::CreateUpgradeItem(const Upgrades::Upgrade& up
     item->RefreshUpgradeItem(CurrencyType::NormalCoin);
     const bool windowShown = window && window->Object().ActiveInHierarchy();
     if (upgradeNotify) upgradeNotify->SetActive(!windowShown);
-    if (!windowShown && popupNotify && TutorialHook::IsComplete(UpgradesLesson)) popupNotify->Show();
+    if (!windowShown && popupNotify && LessonAllowsPopup()) popupNotify->Show();
     RefreshUpgradeWindow();
     return item;
 }

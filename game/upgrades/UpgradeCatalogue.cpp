@@ -62,6 +62,9 @@ struct Pending {
     std::vector<Ref> required;
     int row = 0;
     int column = 0;
+    // Read with a problem: others may still point at it (one mistake, one message), but it is
+    // left out of the lists.
+    bool bad = false;
 };
 
 // The soul points are kept across a soul reset and None, Mana and Max are no bonus: an upgrade on
@@ -180,10 +183,10 @@ private:
         const int limit = talent ? FactionUpgrade::MaxFactionUpgrades : Upgrade::MaxUpgrades;
         const auto id = r.Int(item, "id", entry, 0, limit - 1);
         const std::string key = r.String(item, "key", entry);
-        if (id && !ids.insert(static_cast<int>(*id)).second)
-            r.Fail(entry, "duplicate id " + std::to_string(*id));
+        const bool fresh = id && ids.insert(static_cast<int>(*id)).second;
+        if (id && !fresh) r.Fail(entry, "duplicate id " + std::to_string(*id));
         if (!key.empty() && !keys.insert(key).second) r.Fail(entry, "duplicate key \"" + key + "\"");
-        if (id && !key.empty()) CheckIssued(r, entry, {slot, talent, static_cast<int>(*id)}, key);
+        if (fresh && !key.empty()) CheckIssued(r, entry, {slot, talent, static_cast<int>(*id)}, key);
 
         const std::string kind = r.String(item, "kind", entry);
         std::unique_ptr<Upgrade> upgrade = ReadKind(r, item, entry, kind, talent);
@@ -222,7 +225,8 @@ private:
             pending.column = static_cast<int>(
                 r.Int(tree, "column", entry + ".tree", 0, UpgradeCatalogue::TreeColumns - 1).value_or(0));
         }
-        if (r.Problems().size() != before || !id) return;
+        if (!fresh) return;
+        pending.bad = r.Problems().size() != before;
         pending.upgrade = upgrade.get();
         _read[{slot, talent, upgrade->Id}] = pending;
         _out._owned.push_back(std::move(upgrade));
@@ -390,27 +394,24 @@ private:
                 pending.upgrade->requiredUpgrades.push_back(it->second.upgrade);
             }
         }
-        // A prerequisite chain that comes back to where it began could never be bought.
+        // A prerequisite chain that comes back to where it began could never be bought: named once,
+        // at the entry it comes back to.
         std::map<Ref, int> state; // 0 unseen, 1 on the path, 2 done
-        std::function<bool(const Ref&)> cycles = [&](const Ref& at) {
-            int& s = state[at];
-            if (s == 1) return true;
-            if (s == 2) return false;
-            s = 1;
-            for (const Ref& req : _read[at].required)
-                if (_read.count(req) && cycles(req)) {
-                    s = 2;
-                    if (!bad.count(at)) {
-                        _files[_read[at].file].Fail(_read[at].entry, "its prerequisites lead back to itself");
-                        bad.insert(at);
-                    }
-                    return true;
+        std::function<void(const Ref&)> visit = [&](const Ref& at) {
+            state[at] = 1;
+            for (const Ref& req : _read[at].required) {
+                if (!_read.count(req)) continue;
+                if (state[req] == 1 && !bad.count(req)) {
+                    _files[_read[req].file].Fail(_read[req].entry, "its prerequisites lead back to itself");
+                    bad.insert(req);
+                } else if (state[req] == 0) {
+                    visit(req);
                 }
-            s = 2;
-            return false;
+            }
+            state[at] = 2;
         };
         for (auto& [ref, pending] : _read)
-            cycles(ref);
+            if (state[ref] == 0) visit(ref);
 
         std::map<std::tuple<FactionType, int, int>, std::string> places;
         for (auto& [ref, pending] : _read) {
@@ -425,7 +426,7 @@ private:
             }
         }
         for (auto& [ref, pending] : _read) {
-            if (bad.count(ref)) continue;
+            if (bad.count(ref) || pending.bad) continue;
             const std::size_t s = static_cast<std::size_t>(ref.slot);
             (ref.talent ? _out._talents : _out._upgrades)[s].push_back(pending.upgrade);
             if (ref.talent) _out._trees[s].push_back({pending.upgrade, pending.row, pending.column});

@@ -70,6 +70,8 @@ Windows::FactionUpgradeItem& BuildTalentCard(Engine::GameObject& section,
     item->upgradeNameText = &MakeText(card, "upgradeNameText", "", "name");
     item->upgradeDescriptionText = &MakeText(card, "upgradeDescriptionText", "", "description");
     BuildBuyButton(card, *item, "");
+    // Takes the button's place once the talent is learned (the card's "learned" class shows it).
+    MakeText(card, "learnedMark", "Learned", "learned-mark");
     return *item;
 }
 

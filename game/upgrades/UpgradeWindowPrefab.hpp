@@ -11,8 +11,8 @@ struct TalentTreeLayout {
     static constexpr float Width = 1000;
     static constexpr float ColumnPitch = 330;
     static constexpr float CardWidth = 310;
-    static constexpr float CardHeight = 470;
-    static constexpr float RowPitch = 560;
+    static constexpr float CardHeight = 600;
+    static constexpr float RowPitch = 690;
     static constexpr float HeaderHeight = 110;
     static constexpr float ArrowThickness = 14;
     // The centre of a card (y up from the bottom of its section).
