@@ -4,14 +4,13 @@
 // with the badge on the task bar within the 3-second check, and buying it raises the production on
 // the top bar; the Talents tab shows the tree with its arrows, refuses a talent whose prerequisite
 // is missing and learns the one before it; a reload keeps all of it. Phone screenshots of both
-// sections go to build/e2e/screenshots.
+// sections go to build/e2e/screenshots (docs/screenshots keeps a copy).
 import assert from 'node:assert/strict';
 import { createCipheriv, randomBytes } from 'node:crypto';
 import { mkdirSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  enginePasses,
   newPhonePage,
   node,
   textAt,
@@ -175,6 +174,7 @@ describe('upgrades and talents on a phone', () => {
     assert.ok((await rowNames(page, OFFERED)).includes('Sturdy Peasant Hut'));
     assert.equal(await textAt(page, `${OFFERED}/UpgradeItem[None.0]/texts/upgradeDescriptionText`),
       'Peasant Hut production +100%.');
+    await waitForHidden(page, 'UI/popupNotify', 5000);
     await page.screenshot({ path: `${SHOTS}upgrades-normal.png` });
     await page.tap(node(`${OFFERED}/UpgradeItem[None.0]/buyButton`));
     await waitForShown(page, `${PURCHASED}/UpgradeItem[None.0]`);
@@ -208,8 +208,11 @@ describe('upgrades and talents on a phone', () => {
     await waitFor(() => page.locator(`${node(`${charter}/buyButton`)}:not(.disabled)`).count(), {
       what: 'Royal Charter to become learnable',
     });
-    await enginePasses(page, { frames: 2 });
+    await waitForHidden(page, `${WINDOW}/notify`, 5000);
     await page.screenshot({ path: `${SHOTS}upgrades-talents.png` });
+    // Further down: the last tier with its arrows from two talents each, and the goddess's tree.
+    await page.locator(node(`${TREE}/FactionSection[None]/heading`)).scrollIntoViewIfNeeded();
+    await page.screenshot({ path: `${SHOTS}upgrades-talents-tree.png` });
   });
 
   test('a reload keeps what was bought and learned, and offers none of it again', async () => {
