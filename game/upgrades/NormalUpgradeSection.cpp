@@ -4,6 +4,7 @@
 
 #include "engine/Runtime.hpp"
 #include "game/flow/FactionManager.hpp"
+#include "game/player/Player.hpp"
 #include "game/tutorial/TutorialHook.hpp"
 #include "game/ui/CannotBuyNotify.hpp"
 #include "game/upgrades/UpgradeHandler.hpp"
@@ -45,7 +46,9 @@ void NormalUpgradeSection::CheckForPurchasedUpgrades() {
 
 void NormalUpgradeSection::CheckForUpgrades() {
     UpgradeHandler* handler = UpgradeHandler::Existing();
-    if (!handler) return;
+    // Before the faction choice nothing can be played for: no offer, no badge, no popup over it.
+    Player* player = Player::Instance();
+    if (!handler || !player || player->Data.Faction == FactionType::None) return;
     for (const Upgrades::Upgrade* upgrade : handler->upgradeList)
         if (!HasRow(*upgrade) && upgrade->CanObtain()) CreateUpgradeItem(*upgrade, false);
 }

@@ -201,11 +201,13 @@ TEST_F(UpgradeWindowTest, TheTalentTreeShowsEveryTalentInItsPlaceRefusesWhatCann
     EXPECT_TRUE(host().Interactable(Card("None", 33) + "/buyButton"));
 }
 
-TEST_F(UpgradeWindowTest, TheTalentsStayEmptyUntilAFactionIsChosenAndTheWindowFollowsTheChoice) {
+TEST_F(UpgradeWindowTest, NothingIsOfferedUntilAFactionIsChosenAndTheWindowFollowsTheChoice) {
     Begin(Record(FactionType::None));
     window().SetSection(UI::Windows::UpgradeWindow::TalentsSection);
-    host().Step();
+    host().Advance(3.1);
     EXPECT_EQ(window().factionUpgradeSection->currentFactionUpgradeTree, nullptr);
+    EXPECT_TRUE(normal().upgradeList.empty()) << "no offer over the faction choice";
+    EXPECT_FALSE(normal().upgradeNotify->ActiveSelf());
     ChooseFaction(FactionType::Elf);
     ASSERT_NE(window().factionUpgradeSection->currentFactionUpgradeTree, nullptr);
     EXPECT_TRUE(host().Exists(Tree + "/FactionSection[Elf]"));
