@@ -187,7 +187,7 @@ TEST(UpgradeCatalogueTest, SlotsAreNamedOnceAndAFactionFreeUpgradeNeverWaitsForA
                   "record"}));
 }
 
-// The game's own catalogue: the numbers the design asks for, the talents the rules read by id, and
+// The game's own catalogue: the numbers of a first catalogue, the talents the rules read by id, and
 // a picture for every icon.
 TEST(UpgradeCatalogueTest, TheGamesCatalogueHasWhatTheGameReadsAndEveryIconHasAPicture) {
     const UpgradeCatalogue& c = UpgradeCatalogue::Get();

@@ -83,9 +83,8 @@ const Gates GateRows[] = {
 
 class CanObtainTest : public UpgradesGame, public ::testing::WithParamInterface<const char*> {};
 
-// Every kind closes on the same gates, whatever the design gave each kind: an owned or
-// prerequisite-less upgrade is never offered, a requirement counts for every kind, and a faction
-// upgrade needs its faction.
+// Every kind closes on the same gates: an owned or prerequisite-less upgrade is never offered, a
+// requirement counts for every kind, and a faction upgrade needs its faction.
 TEST_P(CanObtainTest, EveryKindIsOfferedExactlyWhenEveryGateIsOpen) {
     Begin(Record(FactionType::Human));
     for (int b = 0; b < 3; ++b)
