@@ -5,6 +5,7 @@
 #include "game/buildings/BuyCountWindow.hpp"
 #include "game/flow/FactionCatalogue.hpp"
 #include "game/skills/SkillCatalogue.hpp"
+#include "game/upgrades/UpgradeCatalogue.hpp"
 
 namespace Game {
 
@@ -42,6 +43,7 @@ const std::vector<CatalogueEntry>& Catalogues() {
              return problems;
          }},
         {SkillCatalogue::File, [] { return SkillCatalogue::Get().Problems(); }},
+        {UpgradeCatalogue::Folder, [] { return UpgradeCatalogue::Get().Problems(); }},
     };
     return entries;
 }

@@ -34,6 +34,7 @@ MainScene BuildMainScene(Engine::Runtime& runtime) {
     Parts::AddFactions(runtime, scene);
     Parts::AddArtefacts(runtime, scene);
     Parts::AddStartUp(runtime, scene);
+    Parts::AddUpgrades(runtime, scene);
     return scene;
 }
 

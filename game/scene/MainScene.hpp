@@ -19,9 +19,11 @@ class UnitWindow;
 class FactionSelectWindow;
 class SkillWindow;
 class WelcomeAgainWindow;
+class UpgradeWindow;
 } // namespace UI::Windows
 class AdRequestWindow;
 class SkillManager;
+class UpgradeHandler;
 
 namespace Game {
 
@@ -44,6 +46,8 @@ struct MainScene {
     FactionManager* factionManager = nullptr;
     std::vector<Faction*> factions;
     LoadManager* loadManager = nullptr;
+    UI::Windows::UpgradeWindow* upgradeWindow = nullptr;
+    UpgradeHandler* upgradeHandler = nullptr;
 };
 
 // Builds the main scene into a fresh runtime: the record is loaded first, the start-up sequence

@@ -29,5 +29,9 @@ void AddFactions(Engine::Runtime& runtime, MainScene& scene);
 void AddArtefacts(Engine::Runtime& runtime, MainScene& scene);
 // StartUp.cpp: the start-up sequence with its steps. Last: it starts what the others made.
 void AddStartUp(Engine::Runtime& runtime, MainScene& scene);
+// Upgrades.cpp: the upgrade window, its badge and popup, the registry among the managers the
+// start-up switches on, and its share of the faction reload. After AddStartUp: it joins the
+// sequence's list of managers (the sequence reads the list only when it runs).
+void AddUpgrades(Engine::Runtime& runtime, MainScene& scene);
 
 } // namespace Game::Parts

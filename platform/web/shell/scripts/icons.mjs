@@ -11,6 +11,7 @@ import { createRequire } from "node:module";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { artefactSprites } from "./icons-artefacts.mjs";
+import { UPGRADE_SPRITES } from "./upgradeIcons.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(import.meta.url);
@@ -149,6 +150,8 @@ export const SPRITES = {
   "world-white-tower": ["white-tower", "#ffffff"],
   "world-willow-tree": ["willow-tree", "#ffffff"],
   "world-windmill": ["windmill", "#ffffff"],
+  // The upgrades and talents (data/upgrades) keep their pictures in a file of their own.
+  ...UPGRADE_SPRITES,
 };
 
 // name -> SVG text for every sprite of the table.

@@ -2,6 +2,7 @@
 import './styles/base.css';
 import './styles/theme.css';
 import './styles/army.css';
+import './styles/upgrades.css';
 import './styles/demo.css';
 import './styles/artefacts.css';
 import './styles/skills.css';
