@@ -108,6 +108,8 @@ TEST_F(UnitWindowTest, RecruitingPaysForTheBatchAndTheArmyFollows) {
 
 TEST_F(UnitWindowTest, AGoldChangeRedrawsOnlyWhatItChanges) {
     Open();
+    // The interface's periodic check (upgrades on offer, badges) stays out of the frames counted.
+    scene.ui.userInterface->checkForUIUpdatesTimer = 0;
     Give(BigNumber{5});
     host.Step();
     const std::size_t goldOnly = host.OpsLastFrame();

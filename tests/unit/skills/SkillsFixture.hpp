@@ -45,7 +45,17 @@ protected:
     int Point(PointType point) { return player().GetPoint(point); }
     void Give(std::int64_t gold) { game().AddCurrency(BigNumber::From(gold), CurrencyType::NormalCoin); }
 
+    // Steps to the frame right after the player's one-second tick, so that countdowns read the
+    // same whatever the start-up's length left the tick's phase at.
+    void AlignToTick() {
+        player().AddAffect(AffectType::LowAdvertCooldown, 1000, PointType::None, 0, false, true);
+        const auto left = [&] { return player().GetAffectLeftDuration(AffectType::LowAdvertCooldown); };
+        const auto before = left();
+        ASSERT_TRUE(host.StepUntil([&] { return left() != before; }, 2));
+        player().RemoveAffect(AffectType::LowAdvertCooldown);
+    }
     void OpenWindow() {
+        AlignToTick();
         ASSERT_TRUE(host.Click("UI/Taskbar/buttons/spellBtn"));
         host.Advance(0.5);
         ASSERT_TRUE(window().IsOpen());
