@@ -27,13 +27,17 @@ MainScene BuildMainScene(Engine::Runtime& runtime) {
     Parts::AddBuildings(runtime, scene);
     Parts::AddSoul(runtime, scene);
     Parts::AddAchievements(runtime, scene);
+    Parts::AddArmy(runtime, scene);
     Parts::AddFactionChoice(runtime, scene);
     Parts::AddWelcome(runtime, scene);
+    Parts::AddSkills(runtime, scene);
     Parts::AddConsent(runtime, scene);
     Parts::AddAutoTapper(runtime, scene);
     Parts::AddFactions(runtime, scene);
     Parts::AddDebug(runtime, scene);
+    Parts::AddArtefacts(runtime, scene);
     Parts::AddStartUp(runtime, scene);
+    Parts::AddUpgrades(runtime, scene);
     return scene;
 }
 

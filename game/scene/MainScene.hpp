@@ -15,14 +15,19 @@
 namespace UI::Windows {
 class BuildingsWindow;
 class BuyCountWindow;
+class UnitWindow;
 class FactionSelectWindow;
+class SkillWindow;
 class WelcomeAgainWindow;
 class SoulWindow;
 class CurrencyWindow;
 class AchievementWindow;
 class DebugWindow;
+class UpgradeWindow;
 } // namespace UI::Windows
 class AdRequestWindow;
+class SkillManager;
+class UpgradeHandler;
 
 namespace Game {
 
@@ -35,6 +40,7 @@ struct MainScene {
     UI::Prefabs::Tutorial tutorial;
     UI::Windows::BuildingsWindow* buildingsWindow = nullptr;
     UI::Windows::BuyCountWindow* buyCountWindow = nullptr;
+    UI::Windows::UnitWindow* unitWindow = nullptr;
     UI::Windows::FactionSelectWindow* factionSelectWindow = nullptr;
     UI::Windows::WelcomeAgainWindow* welcomeAgainWindow = nullptr;
     UI::Windows::SoulWindow* soulWindow = nullptr;
@@ -43,10 +49,14 @@ struct MainScene {
     // Development builds only.
     UI::Windows::DebugWindow* debugWindow = nullptr;
     AdRequestWindow* adRequestWindow = nullptr;
+    SkillManager* skillManager = nullptr;
+    UI::Windows::SkillWindow* skillWindow = nullptr;
     AutoTapper* autoTapper = nullptr;
     FactionManager* factionManager = nullptr;
     std::vector<Faction*> factions;
     LoadManager* loadManager = nullptr;
+    UI::Windows::UpgradeWindow* upgradeWindow = nullptr;
+    UpgradeHandler* upgradeHandler = nullptr;
 };
 
 // Builds the main scene into a fresh runtime: the record is loaded first, the start-up sequence
