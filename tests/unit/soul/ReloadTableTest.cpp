@@ -168,7 +168,8 @@ TEST_P(ReloadTable, EveryPointIsItsDefaultPlusTheSoulBonusesPlusEachSourceOnce) 
         EXPECT_EQ(player().Data.Points[i], expected[i] + shares[i]) << "point " << p;
     }
 
-    // Currencies as the reset keeps them; keys at their base value after every choice.
+    // Currencies as the reset keeps them; keys at their base value (with the key talent's) after every
+    // choice.
     std::vector<BigNumber> currencies(PlayerData::CurrencyCount);
     if (row.reset == ResetKind::Travel) {
         for (int c = 0; c < PlayerData::CurrencyCount; ++c)
@@ -179,7 +180,8 @@ TEST_P(ReloadTable, EveryPointIsItsDefaultPlusTheSoulBonusesPlusEachSourceOnce) 
     } else if (row.reset == ResetKind::Abandon) {
         currencies[Index(CurrencyType::Gem)] = before.Currencies[Index(CurrencyType::Gem)].Value;
     }
-    currencies[Index(CurrencyType::ExpeditionKey)] = BigNumber{15};
+    currencies[Index(CurrencyType::ExpeditionKey)] = BigNumber::From(static_cast<int>(
+        expected[Index(PointType::ExpeditionKeyBaseValue)] + shares[Index(PointType::ExpeditionKeyBaseValue)]));
     for (int c = 0; c < PlayerData::CurrencyCount; ++c)
         EXPECT_EQ(Amount(static_cast<CurrencyType>(c)), currencies[static_cast<std::size_t>(c)])
             << "currency " << c;
