@@ -3,6 +3,8 @@
 #include "game/artefacts/ArtefactCatalogue.hpp"
 #include "game/buildings/BuyCountWindow.hpp"
 #include "game/flow/FactionCatalogue.hpp"
+#include "game/shop/GemPackProto.hpp"
+#include "game/shop/ShopCatalogue.hpp"
 
 namespace Game {
 
@@ -26,6 +28,8 @@ const std::vector<CatalogueEntry>& Catalogues() {
         // The game's own catalogue, read once: the check and the game see the same records.
         {FactionCatalogue::Folder, [] { return FactionCatalogue::Get().Problems(); }},
         {ArtefactCatalogue::File, [] { return ArtefactCatalogue::Get().Problems(); }},
+        {ShopCatalogue::File, [] { return ShopCatalogue::Get().Problems(); }},
+        {GemPackProto::File, [] { return GemPackProto::Get().Problems(); }},
     };
     return entries;
 }

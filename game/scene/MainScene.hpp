@@ -38,6 +38,8 @@ struct MainScene {
     FactionManager* factionManager = nullptr;
     std::vector<Faction*> factions;
     LoadManager* loadManager = nullptr;
+    // The products the start-up initialises the purchase service with.
+    std::vector<Engine::IPurchases::Product> purchaseCatalogue;
 };
 
 // Builds the main scene into a fresh runtime: the record is loaded first, the start-up sequence

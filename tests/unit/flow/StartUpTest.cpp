@@ -174,11 +174,12 @@ TEST_F(StartUpTest, TheSettingsShowThePrivacyDialogAgainAndTaskButtonsWithoutAWi
     const auto* ads = host.consentDialog.shown[0].FindToggle(PrivacyConsent::AdsToggleId);
     ASSERT_NE(ads, nullptr);
     EXPECT_FALSE(ads->value) << "shows the stored answer";
-    // This game has the buildings and artefact windows; the upgrade window, the army and the rest
-    // come later.
+    // This game has the buildings, artefact and shop windows; the upgrade window, the army and the
+    // rest come later.
     EXPECT_TRUE(host.Visible("UI/Taskbar/buttons/buildingBtn"));
     EXPECT_TRUE(host.Visible("UI/Taskbar/buttons/artifactsBtn"));
-    for (const char* b : {"upgradeBtn", "unitsBtn", "spellBtn", "achievBtn", "itemshopBtn", "soulBtn"})
+    EXPECT_TRUE(host.Visible("UI/Taskbar/buttons/itemshopBtn"));
+    for (const char* b : {"upgradeBtn", "unitsBtn", "spellBtn", "achievBtn", "soulBtn"})
         EXPECT_FALSE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b;
 }
 
