@@ -103,6 +103,8 @@ public:
     std::function<void(const std::string& transactionId)> onConfirm;
     // Deliveries that found no listener: a purchase the game could not have credited.
     int unheard = 0;
+    // The game stops before its confirmations reach the store: they are lost.
+    bool confirmsLost = false;
 
     bool IsInitialized() override { return initialized; }
     void Initialize(const std::vector<Product>& products) override {
@@ -126,6 +128,7 @@ public:
     void Restore() override { ++restoreCount; }
     void Confirm(const std::string& transactionId) override {
         if (onConfirm) onConfirm(transactionId);
+        if (confirmsLost) return;
         confirmed.push_back(transactionId);
         std::erase_if(unconfirmed, [&](const auto& u) { return u.first == transactionId; });
     }
