@@ -3,6 +3,7 @@ import './styles/base.css';
 import './styles/theme.css';
 import './styles/demo.css';
 import './styles/artefacts.css';
+import './styles/shop.css';
 import { Host } from './host/Host';
 import { Input } from './input/Input';
 import { loadModule } from './module';
