@@ -17,19 +17,20 @@ void ShopItemUI::Awake() {
 
 void ShopItemUI::SetProperties(ShopItem* item, Action action) {
     if (!item) return;
+    // The size before the description grows the row.
     defaultSize = Object().Size();
-    myItem = item;
-    _checkAction = std::move(action);
     SetName(item->GetName());
     SetDescritpion(item->GetDescription(), item->LineCount);
     SetPrice(item->GetPrice());
     if (!item->Icon.empty()) SetIcon(item->Icon);
+    myItem = item;
+    RefreshBuyButton();
     if (dynamic_cast<ShopBoost*>(item)) CreateTierStars();
     if (dynamic_cast<ShopSelectItem*>(item)) {
         if (PriceHolder) PriceHolder->SetActive(false);
         if (BuyButtonText) BuyButtonText->SetText(ShopText::Check);
+        _checkAction = std::move(action);
     }
-    RefreshBuyButton();
 }
 
 void ShopItemUI::SetName(const std::string& name) {
@@ -61,9 +62,8 @@ void ShopItemUI::RefreshBuyButton() {
     if (BuyButton) BuyButton->SetInteractable(available);
     if (BuyButtonText) BuyButtonText->SetColor(available ? availableTextColor : unavailableTextColor);
     if (auto* boost = dynamic_cast<ShopBoost*>(myItem)) {
-        RefreshTierStars();
         SetDescritpion(boost->GetDescription(), boost->LineCount);
-        SetBought(boost->IsBought());
+        RefreshTierStars();
     }
 }
 
@@ -76,6 +76,7 @@ void ShopItemUI::CreateTierStars() {
         star.SetActive(true);
         if (auto* image = star.GetComponent<Engine::Image>()) starImages.push_back(image);
     }
+    RefreshTierStars();
 }
 
 void ShopItemUI::RefreshTierStars() {
@@ -84,6 +85,7 @@ void ShopItemUI::RefreshTierStars() {
     const int owned = boost->OwnedTiers();
     for (std::size_t i = 0; i < starImages.size(); ++i)
         starImages[i]->SetSprite(static_cast<int>(i) < owned ? fullStar : emptyStar);
+    SetBought(boost->IsBought());
 }
 
 void ShopItemUI::AskBuyItem() {

@@ -58,6 +58,7 @@ public:
     // The buy button from the gems, and a boost's stars, description and bought mark from its flags.
     void RefreshBuyButton();
     void CreateTierStars();
+    // Each star full while its tier is owned, empty otherwise, and the bought mark for the last.
     void RefreshTierStars();
     // The buy button: asks "Do you want to buy {0} for {1} gems?" (select items open their options).
     void AskBuyItem();
