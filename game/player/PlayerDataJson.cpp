@@ -301,6 +301,7 @@ template <> struct Fields<PlayerData> {
         Entry<&PlayerData::FirstPlay>("FirstPlay"),
         Entry<&PlayerData::CanSendStatistics>("CanSendStatistics"),
         Entry<&PlayerData::BuyCountIndex>("BuyCountIndex"),
+        Entry<&PlayerData::CreditedPurchases, Kind::AnyLength>("CreditedPurchases"),
     };
 };
 

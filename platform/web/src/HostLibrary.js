@@ -158,6 +158,11 @@ mergeInto(LibraryManager.library, {
   tvjs_purchases_restore: function () {
     tvGuard('purchases.restore', function () { tvServices().purchases.restore(); });
   },
+  tvjs_purchases_confirm__deps: ['$tvText', '$tvServices', '$tvGuard'],
+  tvjs_purchases_confirm: function (p, l) {
+    var transactionId = tvText(p, l);
+    tvGuard('purchases.confirm', function () { tvServices().purchases.confirm(transactionId); });
+  },
 
   // --- consent dialog, audio, kits --------------------------------------------------------------
   tvjs_consent_show__deps: ['$tvText', '$tvServices', '$tvGuard'],

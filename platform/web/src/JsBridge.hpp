@@ -38,6 +38,7 @@ void tvjs_adverts_consent(int granted);
 std::uint8_t* tvjs_purchases_initialize(const char* catalogueJson, std::uint32_t length);
 void tvjs_purchases_buy(const char* storeKey, std::uint32_t length);
 void tvjs_purchases_restore();
+void tvjs_purchases_confirm(const char* transactionId, std::uint32_t length);
 
 void tvjs_consent_show(int request, const char* dialogJson, std::uint32_t length);
 

@@ -12,10 +12,11 @@ namespace {
 using Ordered = nlohmann::ordered_json;
 
 const std::vector<std::string> FieldOrder = {
-    "Faction",    "Currencies",        "Points",       "BuildingsCount", "FactionUpgrades", "Upgrades",
-    "ShopBoosts", "Artefacts",         "Achievements", "Units",          "Affects",         "Skills",
-    "Flags",      "Expedition",        "Soul",         "GameMultiplier", "LastPlayedTime",  "SoundMute",
-    "FirstPlay",  "CanSendStatistics", "BuyCountIndex"};
+    "Faction",        "Currencies",       "Points",    "BuildingsCount", "FactionUpgrades",
+    "Upgrades",       "ShopBoosts",       "Artefacts", "Achievements",   "Units",
+    "Affects",        "Skills",           "Flags",     "Expedition",     "Soul",
+    "GameMultiplier", "LastPlayedTime",   "SoundMute", "FirstPlay",      "CanSendStatistics",
+    "BuyCountIndex",  "CreditedPurchases"};
 
 Ordered Parse(const std::string& text) {
     auto j = Ordered::parse(text, nullptr, false);
@@ -69,6 +70,7 @@ PlayerData FilledRecord(unsigned seed) {
     d.FirstPlay = false;
     d.CanSendStatistics = true;
     d.BuyCountIndex = 3;
+    d.CreditedPurchases = {"store-1", "a \"quoted\" id"};
     return d;
 }
 
@@ -83,7 +85,8 @@ TEST(PlayerDataJson, NewRecordIsCompactInFieldOrderWithNewRecordValues) {
     EXPECT_EQ(j.dump(), text);
     EXPECT_EQ(text.substr(0, 42), R"({"Faction":0,"Currencies":[{"Value":[0,0,0)");
     EXPECT_NE(text.find(R"(,"Soul":[0,0,0,0,0,0,0,0,0,0,0,0,0],"GameMultiplier":1,"LastPlayedTime":0,)"
-                        R"("SoundMute":false,"FirstPlay":true,"CanSendStatistics":false,"BuyCountIndex":0})"),
+                        R"("SoundMute":false,"FirstPlay":true,"CanSendStatistics":false,"BuyCountIndex":0,)"
+                        R"("CreditedPurchases":[]})"),
               std::string::npos);
 
     EXPECT_EQ(j["Currencies"].size(), 9u);
@@ -104,7 +107,7 @@ TEST(PlayerDataJson, NewRecordIsCompactInFieldOrderWithNewRecordValues) {
     EXPECT_EQ(j["Achievements"].size(), 512u);
     EXPECT_EQ(j["Achievements"][511].dump(), R"({"id":0,"progress":0})");
     EXPECT_EQ(j["Expedition"].dump(), R"({"isActive":false,"difficulty":0})");
-    for (const char* empty : {"Artefacts", "Affects", "Flags"})
+    for (const char* empty : {"Artefacts", "Affects", "Flags", "CreditedPurchases"})
         EXPECT_TRUE(j[empty].empty()) << empty;
 }
 

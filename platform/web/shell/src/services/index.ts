@@ -13,6 +13,8 @@ import {
 import { Delivery } from './delivery';
 import { DevAdverts } from './devAdverts';
 import { DevStore } from './devStore';
+// The gem packs the development store sells: the game's own catalogue.
+import gemPacks from '../../../../../data/gempacks.json';
 import { LoopAudio } from './audio';
 import { MobileServicesKit, SocialSdk } from './kits';
 import { LocalPreferences } from './localPreferences';
@@ -39,7 +41,14 @@ export function createServices(settings: BuildSettings, overlays: HTMLElement) {
     remoteSettings,
     analytics: new Analytics(settings.analyticsOptOutUrl, deliver),
     adverts: new DevAdverts(overlays, deliver, settings.advertSeconds, settings.advertLoadMs),
-    purchases: new DevStore(overlays, deliver, settings.storePrices, settings.defaultPrice),
+    purchases: new DevStore(
+      overlays,
+      deliver,
+      settings.storePrices,
+      settings.defaultPrice,
+      gemPacks.packs,
+      typeof localStorage === 'undefined' ? null : localStorage,
+    ),
     consentDialog: new ConsentDialog(overlays, deliver),
     audio: new LoopAudio(settings.audioFolder),
     mobileServices: new MobileServicesKit(),
