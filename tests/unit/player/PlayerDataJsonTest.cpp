@@ -12,11 +12,10 @@ namespace {
 using Ordered = nlohmann::ordered_json;
 
 const std::vector<std::string> FieldOrder = {
-    "Faction",        "Currencies",       "Points",    "BuildingsCount", "FactionUpgrades",
-    "Upgrades",       "ShopBoosts",       "Artefacts", "Achievements",   "Units",
-    "Affects",        "Skills",           "Flags",     "Expedition",     "Soul",
-    "GameMultiplier", "LastPlayedTime",   "SoundMute", "FirstPlay",      "CanSendStatistics",
-    "BuyCountIndex",  "CreditedPurchases"};
+    "Faction",    "Currencies",        "Points",       "BuildingsCount", "FactionUpgrades", "Upgrades",
+    "ShopBoosts", "Artefacts",         "Achievements", "Units",          "Affects",         "Skills",
+    "Flags",      "Expedition",        "Soul",         "GameMultiplier", "LastPlayedTime",  "SoundMute",
+    "FirstPlay",  "CanSendStatistics", "BuyCountIndex"};
 
 Ordered Parse(const std::string& text) {
     auto j = Ordered::parse(text, nullptr, false);
@@ -70,7 +69,6 @@ PlayerData FilledRecord(unsigned seed) {
     d.FirstPlay = false;
     d.CanSendStatistics = true;
     d.BuyCountIndex = 3;
-    d.CreditedPurchases = {"store-1", "a \"quoted\" id"};
     return d;
 }
 
@@ -85,8 +83,7 @@ TEST(PlayerDataJson, NewRecordIsCompactInFieldOrderWithNewRecordValues) {
     EXPECT_EQ(j.dump(), text);
     EXPECT_EQ(text.substr(0, 42), R"({"Faction":0,"Currencies":[{"Value":[0,0,0)");
     EXPECT_NE(text.find(R"(,"Soul":[0,0,0,0,0,0,0,0,0,0,0,0,0],"GameMultiplier":1,"LastPlayedTime":0,)"
-                        R"("SoundMute":false,"FirstPlay":true,"CanSendStatistics":false,"BuyCountIndex":0,)"
-                        R"("CreditedPurchases":[]})"),
+                        R"("SoundMute":false,"FirstPlay":true,"CanSendStatistics":false,"BuyCountIndex":0})"),
               std::string::npos);
 
     EXPECT_EQ(j["Currencies"].size(), 9u);
@@ -107,7 +104,7 @@ TEST(PlayerDataJson, NewRecordIsCompactInFieldOrderWithNewRecordValues) {
     EXPECT_EQ(j["Achievements"].size(), 512u);
     EXPECT_EQ(j["Achievements"][511].dump(), R"({"id":0,"progress":0})");
     EXPECT_EQ(j["Expedition"].dump(), R"({"isActive":false,"difficulty":0})");
-    for (const char* empty : {"Artefacts", "Affects", "Flags", "CreditedPurchases"})
+    for (const char* empty : {"Artefacts", "Affects", "Flags"})
         EXPECT_TRUE(j[empty].empty()) << empty;
 }
 
@@ -225,6 +222,22 @@ TEST(PlayerDataJson, FlagListsHoldEachNameOnceAndNoZeros) {
     EXPECT_EQ(read.data->Flags[0].flagName, "a");
     EXPECT_EQ(read.data->Flags[0].bigValue, Groups({9}));
     EXPECT_EQ(read.data->Flags[1].flagName, "b");
+}
+
+// The credited purchases came after the record's other fields: a record without any keeps the text
+// it always had, and one with some carries them at the end.
+TEST(PlayerDataJson, CreditedPurchasesAreWrittenOnlyWhenThereAreSome) {
+    PlayerData d = FilledRecord(3);
+    const std::string without = PlayerDataJson::Write(d);
+    EXPECT_EQ(without.find("CreditedPurchases"), std::string::npos);
+    d.CreditedPurchases = {"store-1", "a \"quoted\" id"};
+    const std::string with = PlayerDataJson::Write(d);
+    EXPECT_EQ(with.substr(0, without.size() - 1), without.substr(0, without.size() - 1));
+    EXPECT_EQ(with.substr(without.size() - 1), R"(,"CreditedPurchases":["store-1","a \"quoted\" id"]})");
+    const auto read = PlayerDataJson::Read(with);
+    ASSERT_TRUE(read.data) << read.error;
+    EXPECT_EQ(read.data->CreditedPurchases, d.CreditedPurchases);
+    EXPECT_EQ(PlayerDataJson::Write(*read.data), with);
 }
 
 TEST(PlayerDataJson, RepairsAreListedInFieldOrderWhateverTheTextsOrder) {
