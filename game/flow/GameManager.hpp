@@ -55,6 +55,9 @@ public:
 
     // How many levels or units one purchase buys (the buy-amount selector sets it).
     BigNumber BuyCount = BigNumber::one;
+    // The selector's Max: each purchase buys as many as the gold affords (BuyCount is then 1, for
+    // whatever buys in batches without a Max of its own; ArithmeticSeries::MaxAffordable gives one).
+    bool BuyMax = false;
     // Set on every pause, cleared by the offline check: one check per start and per return.
     bool checkOfflineReward = true;
 
