@@ -270,19 +270,31 @@ void GameManager::CheckOfflineProductionReward() {
 bool GameManager::GiveOfflineProductionReward(int deltaTime, bool itemshop) {
     Player* player = Player::Instance();
     if (!player || deltaTime <= 0) return false;
+    OfflineReward reward;
+    reward.itemshop = itemshop;
+    reward.awaySeconds = itemshop ? 0 : std::int64_t{deltaTime} + OfflineGraceSeconds;
+    reward.capped = deltaTime > MaxOfflineSeconds;
     deltaTime = std::min(deltaTime, MaxOfflineSeconds);
+    reward.paidSeconds = deltaTime;
+    reward.production = PlayerProduction();
+    reward.goldPerSecond = GetOfflineProductionRate();
     const BigNumber gold = GetOfflineProductionValue(deltaTime);
     const BigNumber coins = GetOfflineFactionCoinProductionValue(deltaTime);
     const CurrencyType currency = FactionManager::GetFactionCurrency(player->Data.Faction);
     ConsoleWrite("Reward value: " + gold.ToString());
-    if (gold + coins < BigNumber::one) return false;
+    if (gold + coins < BigNumber::one) {
+        // Nothing is paid and LastPlayedTime stays, but the player hears why the absence earned
+        // nothing; a shop purchase of nothing is the shop's to undo.
+        if (!itemshop && routes.showOfflineReward) routes.showOfflineReward(reward);
+        return false;
+    }
     if (!itemshop) {
         ConsoleWrite("SaveLastPlayedTime On GiveReward");
         player->SaveLastPlayedTime();
     }
 
     // Paid now; the window lists the same amounts once everything is paid.
-    std::vector<CurrencyProto> paid;
+    std::vector<CurrencyProto>& paid = reward.paid;
     AddCurrency(gold, CurrencyType::NormalCoin);
     paid.push_back(CurrencyProto{gold, CurrencyType::NormalCoin});
     auto pay = [&](const BigNumber& value, CurrencyType type) {
@@ -319,17 +331,20 @@ bool GameManager::GiveOfflineProductionReward(int deltaTime, bool itemshop) {
     } else {
         pay(coins, currency);
     }
-    if (routes.showOfflineReward) routes.showOfflineReward(itemshop, paid);
+    if (routes.showOfflineReward) routes.showOfflineReward(reward);
     return true;
 }
 
-BigNumber GameManager::GetOfflineProductionValue(int duration) {
+BigNumber GameManager::GetOfflineProductionRate() {
     Player* player = Player::Instance();
-    if (!player || duration <= 0) return BigNumber::zero;
+    if (!player) return BigNumber::zero;
     const BigNumber base = PlayerProduction() / BigNumber{10};
-    const BigNumber rate =
-        BigNumber::PercentageIncrease(base, player->GetPoint(PointType::OfflineProduction));
-    return rate * BigNumber::From(duration);
+    return BigNumber::PercentageIncrease(base, player->GetPoint(PointType::OfflineProduction));
+}
+
+BigNumber GameManager::GetOfflineProductionValue(int duration) {
+    if (!Player::Instance() || duration <= 0) return BigNumber::zero;
+    return GetOfflineProductionRate() * BigNumber::From(duration);
 }
 
 BigNumber GameManager::GetOfflineFactionCoinProductionValue(int offlineTime) {
