@@ -26,6 +26,7 @@ void BuildingsWindow::OnAwake() {
     if (UserInterface* ui = UserInterface::Existing()) {
         ui->RegisterRefresh(RefreshRoute::BuildingBuyButtons, Object(),
                             [this] { RefreshAllBuildingItemBuyButton(); });
+        ui->RegisterRefresh(RefreshRoute::NumberTexts, Object(), [this] { RefreshAllBuildingItems(); });
         ui->RegisterReset(ResetRoute::BuildingsWindow, [this] { ResetWindow(); });
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.hpp"
 #include "engine/UI/Image.hpp"
+#include "game/ui/prefabs/NotationPrefab.hpp"
 #include "game/ui/prefabs/WindowFrame.hpp"
 
 namespace UI::Prefabs {
@@ -43,6 +44,7 @@ Windows::SettingsWindow& BuildSettingsWindow(Engine::GameObject& parent) {
     auto& audioButton = MakeButton(w.Object(), "audioButton", "", "toggle");
     w.audioText = &MakeText(audioButton.Object(), "audioText", "Audio On", "label");
     audioButton.AddListener([&w] { w.ToggleAudio(); });
+    BuildNotationChoice(w.Object());
 
     Engine::GameObject& reset = w.Object().CreateChild("reset");
     reset.SetClass("reset");

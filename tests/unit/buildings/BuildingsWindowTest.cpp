@@ -1,5 +1,6 @@
 #include "game/buildings/BuildingsWindow.hpp"
 #include "game/buildings/BuyCountWindow.hpp"
+#include "game/numbers/MoneyParser.hpp"
 #include "tests/unit/flow/GameFixture.hpp"
 
 using namespace Testing;
@@ -221,6 +222,20 @@ TEST_F(BuildingsWindowTest, ReopeningRefreshesRowsThatChangedWhileHidden) {
     ASSERT_TRUE(host.Click("UI/Taskbar/buttons/buildingBtn"));
     host.Step();
     EXPECT_EQ(host.TextAt(Row(4, "texts/buildingLevel")), "Level: 7 ");
+}
+
+TEST_F(BuildingsWindowTest, AnOpenWindowFollowsAChangeOfNotation) {
+    Open();
+    SetLevel(5, BigNumber{2});
+    host.Step();
+    ASSERT_TRUE(host.Click("UI/TopBar/settingsButton"));
+    host.Advance(0.5);
+    ASSERT_TRUE(host.Visible(Window)) << "the settings open over it";
+    ASSERT_TRUE(host.Click("UI/Windows/SettingsWindow/notation/NotationButton[1]"));
+    EXPECT_EQ(host.TextAt(Row(5, "buyButton/buildingPrice")), "Buy: 1.51e6");
+    EXPECT_EQ(host.TextAt(Row(5, "texts/buildingEfficiency")), "Efficiency: 1.40e4/s");
+    EXPECT_EQ(host.TextAt("UI/TopBar/totalValue"), "Total: 1.40e4 /s");
+    MoneyParser::SetNotation(MoneyNotation::Suffix);
 }
 
 TEST_F(BuildingsWindowTest, TheHelpCirclesShowAndHideAsOneGroup) {
