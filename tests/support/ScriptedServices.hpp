@@ -50,6 +50,9 @@ private:
 class ScriptedAnalytics : public Engine::IAnalytics {
 public:
     std::vector<std::function<void(bool, std::string)>> pending;
+    // The last answer handed over, if any.
+    std::optional<bool> collection;
+    void SetCollection(bool enabled) override { collection = enabled; }
     void FetchOptOutUrl(std::function<void(bool, std::string)> done) override {
         pending.push_back(std::move(done));
     }
