@@ -11,6 +11,7 @@
 #include "game/flow/FactionCatalogue.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/LoadManager.hpp"
+#include "game/flow/Sounds.hpp"
 #include "game/player/Player.hpp"
 
 namespace {
@@ -67,6 +68,8 @@ bool GameManager::RemoveCurrency(const BigNumber& valueToRemove, CurrencyType cu
     Player* player = Player::Instance();
     if (!player || !player->RemoveCurrency(valueToRemove, currencyType)) return false;
     if (routes.refreshCurrencyValue) routes.refreshCurrencyValue(currencyType);
+    // Every payment is a purchase the player made.
+    Sounds::Play(Sounds::Purchase);
     return true;
 }
 
@@ -108,15 +111,31 @@ void GameManager::Update() {
             // A touch over a window or button, or one held from an earlier frame, is no tap.
             if (touch.phase != Engine::TouchPhase::Began || Engine::Input::IsPointerOverUI(touch.fingerId))
                 continue;
-            const Engine::Vec2 at = touch.position + TapOffset;
-            AddTapCurrency({at.x, at.y, 0});
+            PlayerTap(touch.position);
         }
         return;
     }
     if (Engine::Input::GetMouseButtonDown(0) && !Engine::Input::IsPointerOverUI(-1)) {
-        const Engine::Vec2 at = Engine::Input::MousePosition() + TapOffset;
-        AddTapCurrency({at.x, at.y, 0});
+        PlayerTap(Engine::Input::MousePosition());
+        return;
     }
+    // Space or Enter on the world (the page sends them only while no control has the focus) tap
+    // it where the mouse rests over it, else in the middle.
+    if (!Engine::Input::IsTextInputFocused() &&
+        (Engine::Input::GetKeyDown(" ") || Engine::Input::GetKeyDown("Enter"))) {
+        const Engine::Vec2 mouse = Engine::Input::MousePosition();
+        const bool overWorld = (mouse.x != 0 || mouse.y != 0) && !Engine::Input::IsPointerOverUI(-1);
+        PlayerTap(overWorld ? mouse : Engine::Vec2{Engine::ReferenceWidth / 2, Engine::ReferenceHeight / 2});
+    }
+}
+
+void GameManager::PlayerTap(Engine::Vec2 at) {
+    Player* player = Player::Instance();
+    if (!player || player->Data.Faction == FactionType::None) return;
+    const Engine::Vec2 shown = at + TapOffset;
+    AddTapCurrency({shown.x, shown.y, 0});
+    // The player's own taps only: the auto-tapper taps quietly.
+    Sounds::Play(Sounds::Tap);
 }
 
 void GameManager::AddTapCurrency(Engine::Vec3 tapPosition) {

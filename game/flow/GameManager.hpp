@@ -130,6 +130,8 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // A tap of the player's finger, mouse or keyboard at a screen position.
+    void PlayerTap(Engine::Vec2 at);
     void NudgeTutorialAfterGold();
     void ShowTap(const BigNumber& value, Engine::Vec3 tapPosition, CurrencyType currencyType);
     // Unix time up to which offline-working effects have been charged this run.

@@ -35,6 +35,8 @@ void WelcomeAgainWindow::ShowPayout(const OfflineReward& reward) {
     if (earnMoneyText) earnMoneyText->Object().SetActive(earned);
     if (awayText) awayText->SetText(AwayLine(reward));
     if (rateText) rateText->SetText(RateLine(reward));
+    // The payout rings as a reward instead of the plain opening.
+    openSound = earned ? std::string(Sounds::Reward) : std::string(Sounds::WindowOpen);
     OpenWindow();
 }
 
@@ -85,6 +87,7 @@ void WelcomeAgainWindow::WatchAnAd() {
         if (GameManager* gm = GameManager::Instance())
             for (const CurrencyProto& c : window->earnCurrency)
                 gm->AddCurrency(c.Value, c.Type);
+        if (!window->earnCurrency.empty()) Sounds::Play(Sounds::Reward);
         window->earnCurrency.clear();
     });
 }

@@ -139,6 +139,9 @@ public:
     bool muted = false;
     void PlayLoop(const std::string& track) override { played.push_back(track); }
     void SetMute(bool mute) override { muted = mute; }
+    // Every effect the game asked for, in order, muted or not: the game is the one that checks.
+    std::vector<std::string> effects;
+    void PlayEffect(const std::string& name) override { effects.push_back(name); }
     bool IsMuted() override { return muted; }
 };
 

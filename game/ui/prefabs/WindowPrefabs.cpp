@@ -59,7 +59,7 @@ Windows::SettingsWindow& BuildSettingsWindow(Engine::GameObject& parent) {
 
     MakeText(w.Object(), "credits",
              "Icons: Game Icons by Lorc, Delapouite and contributors (game-icons.net), CC BY 3.0. "
-             "Fonts: Cinzel and Nunito, SIL Open Font License.",
+             "Fonts: Cinzel and Nunito, SIL Open Font License. Music and sound effects: made for Thornvale.",
              "credits");
     return w;
 }

@@ -16,6 +16,7 @@ import { DevStore } from './devStore';
 import { LoopAudio } from './audio';
 import { MobileServicesKit, SocialSdk } from './kits';
 import { LocalPreferences } from './localPreferences';
+import { EngineLog } from './log';
 import type { PageServices } from './pageServices';
 import { RemoteSettings } from './remoteSettings';
 
@@ -42,6 +43,7 @@ export function createServices(settings: BuildSettings, overlays: HTMLElement) {
     purchases: new DevStore(overlays, deliver, settings.storePrices, settings.defaultPrice),
     consentDialog: new ConsentDialog(overlays, deliver),
     audio: new LoopAudio(settings.audioFolder),
+    log: new EngineLog(settings.developmentBuild),
     mobileServices: new MobileServicesKit(),
     socialSdk: new SocialSdk(deliver),
   } satisfies PageServices & { delivery: Delivery };
