@@ -24,13 +24,24 @@ TopBarParts BuildTopBar(Engine::GameObject& parent) {
         const auto type = static_cast<CurrencyType>(i);
         Engine::GameObject& row = strip.CreateChild("Currency[" + std::to_string(i) + "]");
         row.SetClass("currency");
+        const std::string name(Currency::GetCurrencyName(type));
+        // Named for screen readers and, on a desktop, on hover: the icon alone says little.
+        row.SetAttr("role", "group");
+        row.SetAttr("label", name);
+        row.SetAttr("title", name);
+        parts.currencies->currencyRows[i] = &row;
         MakeIcon(row, "icon", Sprites::Currency(type));
         auto& contener = parts.currencies->currencyContenerList[i];
-        contener.name = std::string(Currency::GetCurrencyName(type));
+        contener.name = name;
         contener.currencyTextList.push_back(&MakeText(row, "value", "0", "value"));
     }
 
+    // Amounts read out as they change, at most once a second (CurrencyInterfaceHandler).
+    parts.currencies->announcer = &MakeText(strip, "announcer", "", "announcer");
+    parts.currencies->announcer->Object().SetAttr("live", "polite");
     parts.settingsButton = &MakeButton(bar, "settingsButton", "", "icon-button");
+    parts.settingsButton->Object().SetAttr("label", "Settings");
+    parts.settingsButton->Object().SetAttr("title", "Settings");
     MakeIcon(parts.settingsButton->Object(), "icon", "settings");
     return parts;
 }

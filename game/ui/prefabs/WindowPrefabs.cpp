@@ -10,6 +10,7 @@ namespace UI::Prefabs {
 Windows::AskWindow& BuildAskWindow(Engine::GameObject& parent) {
     // A modal question: outside the game windows, it closes none of them.
     auto& w = BuildWindow<Windows::AskWindow>(parent, {"", "No", "modal"});
+    w.Object().SetAttr("label", "Question");
     w.closeOtherWindows = false;
     w.defaultDescription = "Are you sure?";
     w.description = &MakeText(w.Object(), "description", w.defaultDescription, "question");
@@ -21,6 +22,7 @@ Windows::AskWindow& BuildAskWindow(Engine::GameObject& parent) {
 Windows::LoadingWindow& BuildLoadingWindow(Engine::GameObject& parent) {
     // Covers the whole game while it loads; there is nothing to close.
     auto& w = BuildWindow<Windows::LoadingWindow>(parent, {"", "", "modal"});
+    w.Object().SetAttr("label", "Loading");
     w.Object().SetClass("loading");
     w.closeOtherWindows = false;
     MakeText(w.Object(), "title", "Thornvale", "logo");

@@ -1,6 +1,7 @@
 // Boots the game: services, the module, the renderer, input, then the frame loop.
 import './styles/base.css';
 import './styles/theme.css';
+import './styles/screens.css';
 import './styles/demo.css';
 import { Host } from './host/Host';
 import { Input } from './input/Input';
