@@ -248,8 +248,8 @@ describe('buying, reading and playing by keyboard on a phone', () => {
     for (const size of files) assert.ok(Number(size) > 1000 && Number(size) < 40000, `an effect of ${size} bytes`);
   });
 
-  test('the console stays quiet: no traces, no errors', async () => {
-    assert.deepEqual(lines.filter((l) => l.startsWith('log:') || l.startsWith('error:')), []);
+  test('the console stays quiet: no traces, warnings or errors', async () => {
+    assert.deepEqual(lines.filter((l) => /^(log|warning|error):/.test(l)), []);
     assert.deepEqual(errors, []);
   });
 });
