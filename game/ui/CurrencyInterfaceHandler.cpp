@@ -28,30 +28,8 @@ void CurrencyInterfaceHandler::SetCurrencyValue(const BigNumber& value, Currency
     const auto& texts = currencyContenerList[index].currencyTextList;
     if (texts.empty()) return;
     FormatCurrency(_buffer, value, type);
-    for (Engine::Text* text : texts) {
-        if (!text) continue;
-        if (text->GetText() != _buffer) _changed[index] = true;
-        text->SetText(_buffer);
-    }
-}
-
-void CurrencyInterfaceHandler::Update() {
-    _sinceAnnounced += GetRuntime().UnscaledDeltaTime();
-    if (!announcer || _sinceAnnounced < AnnounceEvery) return;
-    std::string line;
-    for (std::size_t i = 0; i < CurrencyCount; ++i) {
-        if (!_changed[i] || currencyContenerList[i].currencyTextList.empty()) continue;
-        _changed[i] = false;
-        const Engine::Text* shown = currencyContenerList[i].currencyTextList.front();
-        if (!line.empty()) line += ", ";
-        line += currencyContenerList[i].name + " " + (shown ? shown->GetText() : std::string());
-        // The money text's trailing blank is not read.
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-    }
-    if (line.empty()) return;
-    _sinceAnnounced = 0;
-    announcer->SetText(line);
+    for (Engine::Text* text : texts)
+        if (text) text->SetText(_buffer);
 }
 
 void CurrencyInterfaceHandler::RefreshCurrenciesValues() {

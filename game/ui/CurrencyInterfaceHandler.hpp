@@ -27,9 +27,6 @@ public:
     // The top bar's chip of each currency, when it has one: shown for gold always and for the
     // others while the player holds some, so the row stays short.
     std::array<Engine::GameObject*, CurrencyCount> currencyRows{};
-    // A text for screen readers that names the amounts that changed, at most once a second.
-    Engine::Text* announcer = nullptr;
-    static constexpr float AnnounceEvery = 1.0f;
 
     // Gems as a plain integer ("1500"); the others as money text, without the trailing blank
     // below 1,000 ("999", "1.50 K ").
@@ -39,13 +36,8 @@ public:
 
     static void FormatCurrency(std::string& out, const BigNumber& value, CurrencyType type);
 
-protected:
-    void Update() override;
-
 private:
     std::string _buffer;
-    std::array<bool, CurrencyCount> _changed{};
-    float _sinceAnnounced = AnnounceEvery;
 };
 
 } // namespace UI

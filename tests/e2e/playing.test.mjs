@@ -228,6 +228,38 @@ describe('buying, reading and playing by keyboard on a phone', () => {
     await waitFor(() => floating.count(), { what: 'the tap of the Space key' });
   });
 
+  test('the amounts are read out politely as they change, at most once a second', async () => {
+    assert.equal(await page.getAttribute('#tv-announcer', 'aria-live'), 'polite');
+    await page.evaluate(() => {
+      const region = document.getElementById('tv-announcer');
+      window.__said = [];
+      new MutationObserver(() => window.__said.push([performance.now(), region.textContent])).observe(region, {
+        childList: true,
+        characterData: true,
+        subtree: true,
+      });
+    });
+    // Taps for two and a half seconds, on top of the production's gold every second.
+    const until = Date.now() + 2500;
+    for (let i = 0; Date.now() < until; i++) {
+      await page.touchscreen.tap(150 + (i % 6) * 20, 420);
+      await new Promise((r) => setTimeout(r, 60));
+    }
+    const said = await waitFor(() => page.evaluate(() => window.__said.slice()), {
+      until: (s) => s.length >= 3,
+      what: 'a few announcements',
+    });
+    for (let i = 1; i < said.length; i++) {
+      assert.ok(said[i][0] - said[i - 1][0] >= 950, `told ${(said[i][0] - said[i - 1][0]).toFixed(0)} ms apart`);
+    }
+    // What is told is the chip's name and what it shows.
+    const label = `${node(GOLD)} > .tv-label`;
+    await waitFor(
+      () => page.evaluate((sel) => [document.getElementById('tv-announcer').textContent, document.querySelector(sel).textContent.trim()], label),
+      { until: ([told, shown]) => told === `Gold ${shown}`, what: 'the gold shown to be told' },
+    );
+  });
+
   test('taps, purchases, openings and rewards sound, and the sound setting silences them', async () => {
     const played = () => page.evaluate(() => window.thornvale.services.audio.effectsPlayed.slice());
     await page.touchscreen.tap(200, 420);

@@ -19,6 +19,8 @@ TopBarParts BuildTopBar(Engine::GameObject& parent) {
     Engine::GameObject& strip = bar.CreateChild("currencyUIHandler");
     strip.SetClass("currencies");
     strip.SetHitTest(true); // the strip scrolls under a finger
+    // The page reads the amounts out politely as they change, at most once a second.
+    strip.SetAttr("announce", "polite");
     parts.currencies = strip.AddComponent<CurrencyInterfaceHandler>();
     for (std::size_t i = 0; i < CurrencyInterfaceHandler::CurrencyCount; ++i) {
         const auto type = static_cast<CurrencyType>(i);
@@ -36,9 +38,6 @@ TopBarParts BuildTopBar(Engine::GameObject& parent) {
         contener.currencyTextList.push_back(&MakeText(row, "value", "0", "value"));
     }
 
-    // Amounts read out as they change, at most once a second (CurrencyInterfaceHandler).
-    parts.currencies->announcer = &MakeText(strip, "announcer", "", "announcer");
-    parts.currencies->announcer->Object().SetAttr("live", "polite");
     parts.settingsButton = &MakeButton(bar, "settingsButton", "", "icon-button");
     parts.settingsButton->Object().SetAttr("label", "Settings");
     parts.settingsButton->Object().SetAttr("title", "Settings");

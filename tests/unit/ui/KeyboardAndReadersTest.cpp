@@ -15,7 +15,6 @@ protected:
         w.OpenWindow();
         host.Advance(0.5);
     }
-    std::string Announced() { return host.TextAt(std::string(Strip) + "/announcer"); }
 };
 
 TEST_F(KeyboardAndReadersTest, EscapeClosesTheWindowOnTopAsItsCloseButtonWould) {
@@ -78,25 +77,8 @@ TEST_F(KeyboardAndReadersTest, TheCurrencyRowShowsGoldAndWhatThePlayerHoldsEachN
     const auto* gems = host.Node(std::string(Strip) + "/Currency[1]");
     EXPECT_EQ(gems->attrs.at("label"), "Gems");
     EXPECT_EQ(gems->attrs.at("title"), "Gems");
-}
-
-TEST_F(KeyboardAndReadersTest, AmountsAreAnnouncedWhenTheyChangeAtMostOnceASecond) {
-    gameManager->AddCurrency(BigNumber{5}, CurrencyType::NormalCoin);
-    host.Step();
-    EXPECT_EQ(Announced(), "Gold 5");
-    EXPECT_EQ(host.Node(std::string(Strip) + "/announcer")->attrs.at("live"), "polite");
-    // Changes within the second are told together, once the second is over.
-    gameManager->AddCurrency(BigNumber{1500}, CurrencyType::NormalCoin);
-    gameManager->AddCurrency(BigNumber{2}, CurrencyType::Gem);
-    host.Advance(0.5);
-    EXPECT_EQ(Announced(), "Gold 5");
-    host.Advance(0.6);
-    EXPECT_EQ(Announced(), "Gold 1.50 K, Gems 2");
-    // The same amount written again is no change.
-    ui.currencies->RefreshCurrenciesValues();
-    gameManager->AddCurrency(BigNumber{3}, CurrencyType::Gem);
-    host.Advance(1.1);
-    EXPECT_EQ(Announced(), "Gems 5");
+    // The page reads the row's amounts out as they change (web.md).
+    EXPECT_EQ(host.Node(Strip)->attrs.at("announce"), "polite");
 }
 
 } // namespace

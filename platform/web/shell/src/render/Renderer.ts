@@ -41,7 +41,50 @@ const ACCESSIBLE: Record<string, { attribute: string; values: RegExp | null }> =
   live: { attribute: 'aria-live', values: /^(polite|assertive|off)$/ },
   pressed: { attribute: 'aria-pressed', values: /^(true|false)$/ },
   modal: { attribute: 'aria-modal', values: /^(true|false)$/ },
+  // A region whose texts the page reads out as they change (Announcer), named by their labels.
+  announce: { attribute: 'data-announce', values: /^(polite|off)$/ },
 };
+
+// Reads the changed texts of announcing regions out through one polite live region, at most once a
+// second: a currency that changes every second is told every second, never faster, and the latest
+// amount wins. The game writes no op for it.
+export class Announcer {
+  static readonly everyMs = 1000;
+  readonly region: HTMLDivElement;
+  private readonly pending = new Map<Element, string>();
+  private last = -Infinity;
+  private timer: ReturnType<typeof setTimeout> | null = null;
+
+  constructor() {
+    this.region = document.createElement('div');
+    this.region.id = 'tv-announcer';
+    this.region.className = 'tv-sr-only';
+    this.region.setAttribute('aria-live', 'polite');
+    document.body.appendChild(this.region);
+  }
+
+  /** A text changed in an announcing region: told under the name of what it belongs to. */
+  changed(el: Element, text: string): void {
+    const region = el.closest('[data-announce]');
+    if (!region || region.getAttribute('data-announce') !== 'polite') return;
+    const named = el.closest('[aria-label]');
+    const key = named && region.contains(named) ? named : el;
+    const name = key === el ? '' : `${key.getAttribute('aria-label')} `;
+    this.pending.set(key, `${name}${text.trim()}`);
+    if (this.timer === null) {
+      const wait = Math.max(0, this.last + Announcer.everyMs - performance.now());
+      this.timer = setTimeout(() => this.flush(), wait);
+    }
+  }
+
+  private flush(): void {
+    this.timer = null;
+    if (this.pending.size === 0) return;
+    this.region.textContent = [...this.pending.values()].join(', ');
+    this.pending.clear();
+    this.last = performance.now();
+  }
+}
 // Classes and names the game sends become class names and CSS variable names only when they are
 // plain identifiers.
 const IDENT = /^[A-Za-z_][A-Za-z0-9_-]*$/;
@@ -62,6 +105,7 @@ export class Renderer {
   // shown or hidden by the buffer being applied, settled once it is.
   private readonly dialogs: { rec: NodeRec; returnTo: Element | null }[] = [];
   private readonly dialogChanges: [NodeRec, boolean][] = [];
+  private readonly announcer = new Announcer();
 
   constructor(
     readonly stage: HTMLElement,
@@ -168,7 +212,12 @@ export class Renderer {
       case Op.SetText: {
         const [text] = op.payload;
         const rec = this.need(id, code);
-        if (rec) this.labelOf(rec).textContent = text;
+        if (rec) {
+          const label = this.labelOf(rec);
+          // The first text of a node is its start, not a change to tell.
+          if (label.textContent) this.announcer.changed(rec.el, text);
+          label.textContent = text;
+        }
         break;
       }
       case Op.SetColor: {
