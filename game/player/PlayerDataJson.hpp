@@ -21,5 +21,7 @@ public:
     };
 
     static std::string Write(const PlayerData& data);
+    // The same text into a buffer the caller keeps, so periodic saves reuse its memory.
+    static void WriteInto(const PlayerData& data, std::string& out);
     static ReadResult Read(std::string_view text);
 };

@@ -5,7 +5,11 @@
 
 std::string SaveCodec::Encode(const PlayerData& data, Engine::ICrypto& crypto, std::string_view deviceId) {
     Cryptor cryptor(crypto, deviceId);
-    return cryptor.Encrypt(PlayerDataJson::Write(data));
+    // A full record's JSON is over 100 KB; keeping its buffer spares the allocator a large block
+    // on every periodic save.
+    thread_local std::string json;
+    PlayerDataJson::WriteInto(data, json);
+    return cryptor.Encrypt(json);
 }
 
 std::optional<std::string> SaveCodec::DecryptText(std::string_view stored, Engine::ICrypto& crypto,

@@ -62,6 +62,8 @@ public:
 
 protected:
     void Update() override;
+    // Update only reacts to the Escape key, and a skipped frame brings no keys.
+    int QuietFrames(float, int limit) const override { return limit; }
 };
 
 } // namespace UI

@@ -77,14 +77,19 @@ describe('the interface on a phone', () => {
     try {
       await openGame(page, game.server.url);
       await settle(page);
+      // A new player sees the faction choice first; the task bar comes with a world.
+      await page.tap(node('UI/Windows/FactionSelectWindow/factions/FactionButton[1]'));
+      await waitForShown(page, 'UI/Windows/AskWindow');
+      await page.tap(node('UI/Windows/AskWindow/acceptButton'));
+      await waitForHidden(page, 'UI/Windows/FactionSelectWindow', 20000);
+      await settle(page);
 
       const top = await page.locator(node('UI/TopBar')).boundingBox();
       assert.ok(top && top.y <= 1, 'the top bar is at the top');
       assert.match(await page.locator(`${node('UI/TopBar/totalValue')} > .tv-label`).textContent(), /^Total: .+\/s$/);
-      if (await visible(page, 'UI/Taskbar')) {
-        const bar = await page.locator(node('UI/Taskbar')).boundingBox();
-        assert.ok(Math.abs(bar.y + bar.height - 640) <= 1, `the task bar ends at the bottom (${bar.y + bar.height})`);
-      }
+      await waitForShown(page, 'UI/Taskbar');
+      const bar = await page.locator(node('UI/Taskbar')).boundingBox();
+      assert.ok(Math.abs(bar.y + bar.height - 640) <= 1, `the task bar ends at the bottom (${bar.y + bar.height})`);
       const small = await page.evaluate(() =>
         [...document.querySelectorAll('[data-path^="UI/"].button')]
           .filter((el) => el.getClientRects().length > 0)
