@@ -311,9 +311,11 @@ bool GameManager::GiveOfflineProductionReward(int deltaTime, bool itemshop) {
     const CurrencyType currency = FactionManager::GetFactionCurrency(player->Data.Faction);
     ConsoleWrite("Reward value: " + gold.ToString());
     if (gold + coins < BigNumber::one) {
-        // Nothing is paid and LastPlayedTime stays, but the player hears why the absence earned
-        // nothing; a shop purchase of nothing is the shop's to undo.
-        if (!itemshop && routes.showOfflineReward) routes.showOfflineReward(reward);
+        // Nothing is paid and LastPlayedTime stays, but a player whose buildings do produce hears
+        // why the absence earned nothing. Without any production there was nothing to expect (and
+        // the first lessons run undisturbed); a shop purchase of nothing is the shop's to undo.
+        if (!itemshop && reward.production > BigNumber::zero && routes.showOfflineReward)
+            routes.showOfflineReward(reward);
         return false;
     }
     if (!itemshop) {

@@ -50,9 +50,6 @@ std::string WelcomeAgainWindow::AwayLine(const OfflineReward& reward) {
 
 std::string WelcomeAgainWindow::RateLine(const OfflineReward& reward) {
     const std::string production = MoneyText::Short(reward.production) + " gold/s";
-    if (reward.production == BigNumber::zero)
-        return "Your kingdom produces no gold yet, so the time away earned nothing. Buildings keep "
-               "working while you are away.";
     // The tenth is counted in whole gold: below 10 a second it is nothing at all.
     if (reward.goldPerSecond == BigNumber::zero)
         return "Away, buildings make a tenth of your " + production +

@@ -331,6 +331,9 @@ describe('an automated accessibility audit', () => {
       found.start = await audit(page);
       await openWindow(page, BUILD_BUTTON, BUILDINGS);
       found.buildings = await audit(page);
+      // One level, so the time away has a production to explain.
+      await page.tap(node(row(0, 'buyButton')));
+      await waitForText(page, row(0, 'texts/buildingLevel'), 'Level: 1 ');
       await closeWindow(page, BUILDINGS);
       await openWindow(page, 'UI/TopBar/settingsButton', SETTINGS);
       found.settings = await audit(page);

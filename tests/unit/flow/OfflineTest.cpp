@@ -106,10 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "bonus. The first 2 minutes away do not count."},
         ReportCase{"four gold a second", 2 * 3600, BigNumber::zero, BigNumber{4}, 0, "You were away for 2 h.",
                    "Away, buildings make a tenth of your 4 gold/s in whole gold, which is nothing. From 10 "
-                   "gold/s on, they earn while you are away."},
-        ReportCase{"no buildings", 2 * 3600, BigNumber::zero, BigNumber::zero, 0, "You were away for 2 h.",
-                   "Your kingdom produces no gold yet, so the time away earned nothing. Buildings keep "
-                   "working while you are away."}));
+                   "gold/s on, they earn while you are away."}));
 
 TEST_F(OfflineTest, AnAbsenceThatEarnedNothingExplainsItAndOffersNoAdvert) {
     PlayerData data = Producer(2 * 3600);
@@ -134,6 +131,13 @@ TEST_F(OfflineTest, AnAbsenceThatEarnedNothingExplainsItAndOffersNoAdvert) {
     EXPECT_TRUE(host.Visible(std::string(Welcome) + "/hint"));
     EXPECT_TRUE(host.Visible(std::string(Welcome) + "/advertObjects"));
     EXPECT_EQ(WelcomeText(), Line(BigNumber::From(100'000), CurrencyType::NormalCoin));
+}
+
+TEST_F(OfflineTest, WithoutAnyProductionThereIsNothingToExplain) {
+    PlayerData data = Producer(2 * 3600);
+    data.BuildingsCount[3].data = BigNumber::zero;
+    Return(data);
+    EXPECT_FALSE(host.Visible(Welcome));
 }
 
 TEST_F(OfflineTest, ARecordThatWasNeverPausedHasNoAbsenceToPay) {
