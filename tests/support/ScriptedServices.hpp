@@ -51,6 +51,9 @@ private:
 class ScriptedAnalytics : public Engine::IAnalytics {
 public:
     std::vector<std::function<void(bool, std::string)>> pending;
+    // The last answer handed over, if any.
+    std::optional<bool> collection;
+    void SetCollection(bool enabled) override { collection = enabled; }
     void FetchOptOutUrl(std::function<void(bool, std::string)> done) override {
         pending.push_back(std::move(done));
     }
@@ -172,6 +175,9 @@ public:
     bool muted = false;
     void PlayLoop(const std::string& track) override { played.push_back(track); }
     void SetMute(bool mute) override { muted = mute; }
+    // Every effect the game asked for, in order, muted or not: the game is the one that checks.
+    std::vector<std::string> effects;
+    void PlayEffect(const std::string& name) override { effects.push_back(name); }
     bool IsMuted() override { return muted; }
 };
 

@@ -44,6 +44,7 @@ void tvjs_consent_show(int request, const char* dialogJson, std::uint32_t length
 
 void tvjs_audio_play(const char* track, std::uint32_t length);
 void tvjs_audio_mute(int muted);
+void tvjs_audio_effect(const char* name, std::uint32_t length);
 
 int tvjs_mobile_initialize();
 void tvjs_social_init();

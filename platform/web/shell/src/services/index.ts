@@ -18,6 +18,7 @@ import gemPacks from '../../../../../data/gempacks.json';
 import { LoopAudio } from './audio';
 import { MobileServicesKit, SocialSdk } from './kits';
 import { LocalPreferences } from './localPreferences';
+import { EngineLog } from './log';
 import type { PageServices } from './pageServices';
 import { RemoteSettings } from './remoteSettings';
 
@@ -51,6 +52,7 @@ export function createServices(settings: BuildSettings, overlays: HTMLElement) {
     ),
     consentDialog: new ConsentDialog(overlays, deliver),
     audio: new LoopAudio(settings.audioFolder),
+    log: new EngineLog(settings.developmentBuild),
     mobileServices: new MobileServicesKit(),
     socialSdk: new SocialSdk(deliver),
   } satisfies PageServices & { delivery: Delivery };

@@ -52,7 +52,9 @@ export interface PageServices {
   };
   /** Answers with tv_consent_done(request, answer). */
   consentDialog: { show(request: number, dialog: ConsentDialogContent): void };
-  audio: { playLoop(track: string): void; setMute(muted: boolean): void };
+  audio: { playLoop(track: string): void; setMute(muted: boolean): void; playEffect(name: string): void };
+  /** The engine's log lines: 0 info, 1 warning, 2 error. */
+  log: { write(level: number, text: string): void };
   mobileServices: { initialize(): boolean };
   socialSdk: {
     /** Answers with tv_social_init_done. */
