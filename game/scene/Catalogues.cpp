@@ -8,6 +8,8 @@
 #include "game/skills/SkillCatalogue.hpp"
 #include "game/soul/SoulData.hpp"
 #include "game/upgrades/UpgradeCatalogue.hpp"
+#include "game/shop/GemPackProto.hpp"
+#include "game/shop/ShopCatalogue.hpp"
 
 namespace Game {
 
@@ -48,6 +50,8 @@ const std::vector<CatalogueEntry>& Catalogues() {
          }},
         {SkillCatalogue::File, [] { return SkillCatalogue::Get().Problems(); }},
         {UpgradeCatalogue::Folder, [] { return UpgradeCatalogue::Get().Problems(); }},
+        {ShopCatalogue::File, [] { return ShopCatalogue::Get().Problems(); }},
+        {GemPackProto::File, [] { return GemPackProto::Get().Problems(); }},
     };
     return entries;
 }

@@ -36,6 +36,7 @@ MainScene BuildMainScene(Engine::Runtime& runtime) {
     Parts::AddFactions(runtime, scene);
     Parts::AddDebug(runtime, scene);
     Parts::AddArtefacts(runtime, scene);
+    Parts::AddShop(runtime, scene);
     Parts::AddStartUp(runtime, scene);
     Parts::AddUpgrades(runtime, scene);
     return scene;

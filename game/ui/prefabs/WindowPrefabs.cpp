@@ -3,6 +3,7 @@
 #include "engine/Runtime.hpp"
 #include "engine/UI/ClickBlocker.hpp"
 #include "engine/UI/Image.hpp"
+#include "game/ui/prefabs/NotationPrefab.hpp"
 #include "game/ui/prefabs/WindowFrame.hpp"
 
 namespace UI::Prefabs {
@@ -10,6 +11,7 @@ namespace UI::Prefabs {
 Windows::AskWindow& BuildAskWindow(Engine::GameObject& parent) {
     // A modal question: outside the game windows, it closes none of them.
     auto& w = BuildWindow<Windows::AskWindow>(parent, {"", "No", "modal"});
+    w.Object().SetAttr("label", "Question");
     w.closeOtherWindows = false;
     w.defaultDescription = "Are you sure?";
     w.description = &MakeText(w.Object(), "description", w.defaultDescription, "question");
@@ -21,6 +23,7 @@ Windows::AskWindow& BuildAskWindow(Engine::GameObject& parent) {
 Windows::LoadingWindow& BuildLoadingWindow(Engine::GameObject& parent) {
     // Covers the whole game while it loads; there is nothing to close.
     auto& w = BuildWindow<Windows::LoadingWindow>(parent, {"", "", "modal"});
+    w.Object().SetAttr("label", "Loading");
     w.Object().SetClass("loading");
     w.closeOtherWindows = false;
     // Nothing below it takes a click while it covers the game (a faction reload runs behind it);
@@ -51,6 +54,7 @@ Windows::SettingsWindow& BuildSettingsWindow(Engine::GameObject& parent) {
     auto& audioButton = MakeButton(w.Object(), "audioButton", "", "toggle");
     w.audioText = &MakeText(audioButton.Object(), "audioText", "Audio On", "label");
     audioButton.AddListener([&w] { w.ToggleAudio(); });
+    BuildNotationChoice(w.Object());
 
     Engine::GameObject& reset = w.Object().CreateChild("reset");
     reset.SetClass("reset");
@@ -65,7 +69,7 @@ Windows::SettingsWindow& BuildSettingsWindow(Engine::GameObject& parent) {
 
     MakeText(w.Object(), "credits",
              "Icons: Game Icons by Lorc, Delapouite and contributors (game-icons.net), CC BY 3.0. "
-             "Fonts: Cinzel and Nunito, SIL Open Font License.",
+             "Fonts: Cinzel and Nunito, SIL Open Font License. Music and sound effects: made for Thornvale.",
              "credits");
     return w;
 }

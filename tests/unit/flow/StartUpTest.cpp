@@ -174,12 +174,10 @@ TEST_F(StartUpTest, TheSettingsShowThePrivacyDialogAgainAndTaskButtonsWithoutAWi
     const auto* ads = host.consentDialog.shown[0].FindToggle(PrivacyConsent::AdsToggleId);
     ASSERT_NE(ads, nullptr);
     EXPECT_FALSE(ads->value) << "shows the stored answer";
-    // This game has the buildings, upgrade, army, artefact, spell, achievements and soul windows;
-    // the shop comes later.
-    for (const char* b : {"buildingBtn", "upgradeBtn", "unitsBtn", "artifactsBtn", "spellBtn", "achievBtn", "soulBtn"})
+    // Every task-bar button has its window in this game, and shows.
+    for (const char* b : {"buildingBtn", "upgradeBtn", "unitsBtn", "artifactsBtn", "spellBtn", "itemshopBtn",
+                          "achievBtn", "soulBtn"})
         EXPECT_TRUE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b;
-    for (const char* b : {"itemshopBtn"})
-        EXPECT_FALSE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b;
 }
 
 TEST_F(StartUpTest, TheSocialKitReportsActivationAndItsVisibilityCallbackSetsTheTimeScale) {
