@@ -100,6 +100,9 @@ void AchievementItem::CollectReward() {
     if (!player->SetAchievementProgress(_achievement->Id, static_cast<std::int16_t>(collected + 1))) return;
     RefreshAchievementItem();
     gm->AddCurrency(_achievement->GetRewardValue(collected), CurrencyType::Gem);
+    // Gems are written at once, as every gem the shop takes or a pack gives: a game closed now
+    // keeps the tier and its gems together.
+    player->Save();
     if (_completed) _completed();
 }
 

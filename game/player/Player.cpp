@@ -437,6 +437,7 @@ void Player::SoulReset(bool abandon) {
     fresh.Flags = std::move(old.Flags);
     fresh.FactionUpgrades = std::move(old.FactionUpgrades);
     fresh.ShopBoosts = old.ShopBoosts;
+    fresh.CreditedPurchases = std::move(old.CreditedPurchases);
     // Copied as stored, not through SetPoint: setting SoulMana would cut the fresh Mana down to it.
     for (PointType p : Point::GetSoulPoints()) {
         const auto i = static_cast<std::size_t>(p);
@@ -454,6 +455,9 @@ void Player::SoulReset(bool abandon) {
 
 void Player::Reset() {
     PlayerData fresh;
+    // The receipts of gem packs already paid are no progress: without them a pack the store still
+    // holds unconfirmed would be paid again at the next start.
+    fresh.CreditedPurchases = std::move(Data.CreditedPurchases);
     fresh.LastPlayedTime = GetCurrentTime();
     ReplaceData(std::move(fresh));
     Save();

@@ -111,12 +111,14 @@ public:
     BigNumber GetSoulLevel() const { return Data.Soul; }
     void AdvanceSoul(const BigNumber& value);
     // A soul reset: a new record keeping what outlives it (gems, achievements, artefacts with
-    // their levels, the soul level, flags, faction upgrades, shop boosts, the soul points as
-    // stored, the sound and buy-amount settings; a travel also keeps every currency but gold),
+    // their levels, the soul level, flags, faction upgrades, shop boosts, the credited gem packs,
+    // the soul points as stored, the sound and buy-amount settings; a travel also keeps every
+    // currency but gold),
     // stamped with the current time and written at once. Bonuses that live outside the fresh
     // points come back with the next faction choice.
     void SoulReset(bool abandon);
-    // The full reset: a new record with nothing kept, stamped with the current time, written.
+    // The full reset: a new record that keeps only the credited gem packs' receipts, stamped with
+    // the current time, written.
     void Reset();
 
     // --- points ------------------------------------------------------------------------------

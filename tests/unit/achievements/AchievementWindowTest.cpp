@@ -89,6 +89,11 @@ TEST_F(AchievementWindowTest, TiersAreCollectedOneAtATimeWithTheirStarsAndGems) 
         EXPECT_FALSE(host().Visible(Row(0, "texts/progressBarBackground")));
         ASSERT_TRUE(host().Click(Row(0, "side/collectButton")));
         EXPECT_EQ(player().GetAchievementProgress(0), tier + 1);
+        // The tier and its gems are in the store together, before any autosave.
+        const auto stored = Stored();
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->Achievements[0].progress, tier + 1);
+        EXPECT_EQ(stored->Currencies[static_cast<std::size_t>(CurrencyType::Gem)].Value, Amount(CurrencyType::Gem));
         std::vector<std::string> expected(3, "star-empty");
         for (int s = 0; s <= tier; ++s)
             expected[static_cast<std::size_t>(s)] = "star-full";

@@ -1,6 +1,8 @@
 #include "tests/unit/soul/PointSources.hpp"
 
 #include "game/artefacts/ArtefactManager.hpp"
+#include "game/shop/ShopBoost.hpp"
+#include "game/shop/ShopManager.hpp"
 #include "game/upgrades/PointUpgrade.hpp"
 #include "game/upgrades/UpgradeHandler.hpp"
 
@@ -19,6 +21,13 @@ constexpr Owned Talents[] = {{FactionType::Human, 0}, {FactionType::Elf, 2}, {Fa
 // away with maximum mana.
 constexpr Owned Artefacts[] = {{FactionType::None, 1}, {FactionType::Human, 23}, {FactionType::Elf, 31}};
 constexpr int ArtefactLevel = 3;
+// Shop boosts bought with gems, tier by tier: two tiers of production and the package that also
+// raises the expedition keys.
+struct Bought {
+    const char* key;
+    int tiers;
+};
+constexpr Bought Boosts[] = {{"production", 2}, {"explorer", 1}};
 
 void Add(PointSource::Shares& shares, PointType point, std::int64_t value) {
     shares[static_cast<std::size_t>(point)] += value;
@@ -77,7 +86,28 @@ const std::vector<PointSource>& PointSources() {
                      Add(shares, bonus.pointType, bonus.GetValue(level));
              }
          }},
-        // Bought shop boosts (returnBoughtBoosts) join here with the shop.
+        {"shop boosts",
+         [](SoulGame&, PlayerData&) {
+             ShopManager& shop = *ShopManager::Existing();
+             for (const Bought& b : Boosts)
+                 for (int t = 0; t < b.tiers; ++t)
+                     shop.BuyShopItem(*shop.ShopItemHolder().Find(b.key));
+         },
+         {},
+         [](const Player& player, PointSource::Shares& shares) {
+             ShopManager* shop = ShopManager::Existing();
+             if (!shop) return;
+             for (const Bought& b : Boosts) {
+                 const auto* boost = dynamic_cast<const ShopBoost*>(shop->ShopItemHolder().Find(b.key));
+                 if (!boost) continue;
+                 for (int t = 0; t < b.tiers; ++t) {
+                     const ShopBoostTierProto& tier = boost->TierProto[static_cast<std::size_t>(t)];
+                     if (!player.IsShopBoostObtained(tier.Id)) continue;
+                     for (const ShopBoostPointProto& point : tier.BoostPoints)
+                         Add(shares, point.pointType, point.Value);
+                 }
+             }
+         }},
     };
     return sources;
 }

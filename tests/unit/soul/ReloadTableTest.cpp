@@ -70,7 +70,7 @@ PlayerData Before() {
         if (bonus.CanAdd(BigNumber::one)) d.Points[Index(bonus.Point)] = bonus.GetValue(BigNumber::one);
     auto set = [&d](CurrencyType type, const BigNumber& value) { d.Currencies[Index(type)].Value = value; };
     set(CurrencyType::NormalCoin, soul.GetTravelCost(BigNumber{2}) + BigNumber(1, BigNumberPostfix::T));
-    set(CurrencyType::Gem, BigNumber{50});
+    set(CurrencyType::Gem, BigNumber{500});
     set(CurrencyType::HumanCoin, BigNumber{4});
     set(CurrencyType::OrcCoin, BigNumber{6});
     set(CurrencyType::ElvenCoin, BigNumber{3});
@@ -84,6 +84,8 @@ PlayerData Before() {
     d.FirstPlay = false;
     d.SoundMute = true;
     d.BuyCountIndex = 1;
+    // Gem packs already paid: the store must never be able to pay them again.
+    d.CreditedPurchases = {"store-7", "store-8"};
     return d;
 }
 
@@ -118,6 +120,9 @@ TEST_P(ReloadTable, EveryPointIsItsDefaultPlusTheSoulBonusesPlusEachSourceOnce) 
         if (source.give) source.give(*this, player().Data);
     const SoulData& soul = SoulData::Get();
     const BigNumber level = player().GetSoulLevel();
+    // What the sources' purchases left.
+    const BigNumber gems = Amount(CurrencyType::Gem);
+    ASSERT_LT(gems, before.Currencies[Index(CurrencyType::Gem)].Value) << "the boosts were bought with gems";
 
     if (row.reset == ResetKind::Full) {
         ASSERT_TRUE(ResetFromSettings());
@@ -175,10 +180,11 @@ TEST_P(ReloadTable, EveryPointIsItsDefaultPlusTheSoulBonusesPlusEachSourceOnce) 
         for (int c = 0; c < PlayerData::CurrencyCount; ++c)
             currencies[static_cast<std::size_t>(c)] = before.Currencies[static_cast<std::size_t>(c)].Value;
         currencies[Index(CurrencyType::NormalCoin)] = BigNumber::zero;
+        currencies[Index(CurrencyType::Gem)] = gems;
         currencies[Index(CurrencyType::OrcCoin)] =
             currencies[Index(CurrencyType::OrcCoin)] + soul.GetTravelReward(level);
     } else if (row.reset == ResetKind::Abandon) {
-        currencies[Index(CurrencyType::Gem)] = before.Currencies[Index(CurrencyType::Gem)].Value;
+        currencies[Index(CurrencyType::Gem)] = gems;
     }
     currencies[Index(CurrencyType::ExpeditionKey)] = BigNumber::From(static_cast<int>(
         expected[Index(PointType::ExpeditionKeyBaseValue)] + shares[Index(PointType::ExpeditionKeyBaseValue)]));
@@ -205,6 +211,8 @@ TEST_P(ReloadTable, EveryPointIsItsDefaultPlusTheSoulBonusesPlusEachSourceOnce) 
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->Faction, row.faction);
     EXPECT_EQ(stored->Points, player().Data.Points);
+    // The receipts of paid gem packs outlive every reset, the full one too.
+    EXPECT_EQ(stored->CreditedPurchases, before.CreditedPurchases);
     for (int c = 0; c < PlayerData::CurrencyCount; ++c)
         EXPECT_EQ(stored->Currencies[static_cast<std::size_t>(c)].Value,
                   Amount(static_cast<CurrencyType>(c)));
