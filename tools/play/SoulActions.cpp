@@ -88,6 +88,28 @@ bool SoulActions::Tend(Driver& driver, const Style& /*style*/) {
     const bool abandon = player.HasEnoughCurrency(data.GetAbandonCost(level), CurrencyType::GoddessCoin);
     const bool travel = player.HasEnoughCurrency(data.GetTravelCost(level), CurrencyType::NormalCoin);
     if (!abandon && !travel) return false;
+    return Reset(driver, abandon);
+}
+
+void SoulActions::Offers(Driver& driver, std::vector<Offer>& out) {
+    UI::Windows::SoulWindow* soul = driver.Scene().soulWindow;
+    if (!soul || driver.GetPlayer().Data.Faction == FactionType::None) return;
+    Offer o;
+    o.source = this;
+    o.kind = "soulTravel";
+    o.name = "Soul travel";
+    o.price = soul->Data().GetTravelCost(driver.GetPlayer().GetSoulLevel());
+    o.gain = o.price;
+    out.push_back(o);
+}
+
+bool SoulActions::Take(Driver& driver, const Offer& offer) {
+    return offer.kind == "soulTravel" && Reset(driver, false);
+}
+
+bool SoulActions::Reset(Driver& driver, bool abandon) {
+    const Player& player = driver.GetPlayer();
+    const BigNumber level = player.GetSoulLevel();
     if (!OpenSoul(driver)) return false;
     const char* button = abandon ? AbandonButton : TravelButton;
     if (!driver.Host().Interactable(button)) return false;

@@ -93,7 +93,8 @@ TEST_F(AchievementWindowTest, TiersAreCollectedOneAtATimeWithTheirStarsAndGems) 
         const auto stored = Stored();
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->Achievements[0].progress, tier + 1);
-        EXPECT_EQ(stored->Currencies[static_cast<std::size_t>(CurrencyType::Gem)].Value, Amount(CurrencyType::Gem));
+        EXPECT_EQ(stored->Currencies[static_cast<std::size_t>(CurrencyType::Gem)].Value,
+                  Amount(CurrencyType::Gem));
         std::vector<std::string> expected(3, "star-empty");
         for (int s = 0; s <= tier; ++s)
             expected[static_cast<std::size_t>(s)] = "star-full";

@@ -58,8 +58,8 @@ const std::vector<PointSource>& PointSources() {
              for (const Owned& t : Talents) {
                  if (!player.IsFactionUpgradeObtained(t.id, t.faction)) continue;
                  if (t.faction != FactionType::None && t.faction != player.Data.Faction) continue;
-                 const auto* talent =
-                     dynamic_cast<const Upgrades::PointUpgrade*>(&handler->GetFactionUpgradeById(t.id, t.faction));
+                 const auto* talent = dynamic_cast<const Upgrades::PointUpgrade*>(
+                     &handler->GetFactionUpgradeById(t.id, t.faction));
                  if (talent) Add(shares, talent->pointType, talent->Value);
              }
          }},

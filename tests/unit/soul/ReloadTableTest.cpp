@@ -186,8 +186,9 @@ TEST_P(ReloadTable, EveryPointIsItsDefaultPlusTheSoulBonusesPlusEachSourceOnce) 
     } else if (row.reset == ResetKind::Abandon) {
         currencies[Index(CurrencyType::Gem)] = gems;
     }
-    currencies[Index(CurrencyType::ExpeditionKey)] = BigNumber::From(static_cast<int>(
-        expected[Index(PointType::ExpeditionKeyBaseValue)] + shares[Index(PointType::ExpeditionKeyBaseValue)]));
+    currencies[Index(CurrencyType::ExpeditionKey)] =
+        BigNumber::From(static_cast<int>(expected[Index(PointType::ExpeditionKeyBaseValue)] +
+                                         shares[Index(PointType::ExpeditionKeyBaseValue)]));
     for (int c = 0; c < PlayerData::CurrencyCount; ++c)
         EXPECT_EQ(Amount(static_cast<CurrencyType>(c)), currencies[static_cast<std::size_t>(c)])
             << "currency " << c;
