@@ -1,5 +1,6 @@
 // A soul travel and a faction reload in the real main scene, with every catalogue of the game and a
-// record as full as a long game makes it (every level table, every achievement, flags, currencies).
+// record as full as a long game makes it (every level table, every achievement, artefact and shop
+// boost, flags, currencies).
 // The travel is timed from the press to the faction choice on screen. The reload waits about 4.75 s
 // of game time between its steps; those waits cost nothing but frames, so the reload is timed over
 // all its frames and the same number of frames of a game doing nothing behind the loading window
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "engine/Log.hpp"
+#include "game/artefacts/ArtefactCatalogue.hpp"
 #include "game/consent/PrivacyConsent.hpp"
 #include "game/player/SaveCodec.hpp"
 #include "game/scene/MainScene.hpp"
@@ -24,7 +26,7 @@ namespace {
 constexpr double Frame = 1.0 / 60;
 
 // A player deep into the game: every level of every faction's tables, every achievement tier and
-// flag, and the gold of a soul travel.
+// flag, every artefact and shop boost, and the gold of a soul travel.
 PlayerData FullRecord() {
     PlayerData d;
     d.Faction = FactionType::Human;
@@ -37,6 +39,10 @@ PlayerData FullRecord() {
         d.BuildingsCount[i].data = BigNumber::From(static_cast<std::int64_t>(50'000 + i * 1000));
     for (std::size_t i = 0; i < d.Achievements.size(); ++i)
         d.Achievements[i].progress = 1;
+    // Every artefact owned and enchanted, every shop boost tier bought: the reload puts them back.
+    for (const Artefact& a : ArtefactCatalogue::Get().Artefacts())
+        d.Artefacts.push_back({a.Id, BigNumber{20}, false});
+    d.ShopBoosts.fill(true);
     for (const char* f : {"tapCount", "earnedMoney", "goddessCoinCount", "totalProduction", "soulTravel",
                           "soulAbandon", "humanPlayCount", "elfPlayCount", "undeadPlayCount", "orcPlayCount"})
         d.Flags.push_back({f, BigNumber(123, BigNumberPostfix::M)});

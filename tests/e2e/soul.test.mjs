@@ -1,6 +1,7 @@
-// The soul resets as a player plays them on a phone, in a development build: gold from the console,
-// a soul travel that pays a Human coin and leaves only the faction choice (which cannot be closed),
-// another faction's world, the exchange of one coin of every faction for a goddess coin, and a soul
+// The soul resets as a player plays them on a phone, in a development build: a talent learned with
+// Human coins from the console, gold from the console, a soul travel that pays a Human coin and
+// leaves only the faction choice (which cannot be closed), another faction's world with the talent
+// still learned, the exchange of one coin of every faction for a goddess coin, and a soul
 // abandonment whose level and soul points show in the soul window.
 import assert from 'node:assert/strict';
 import { before, describe, test } from 'node:test';
@@ -57,7 +58,20 @@ async function waitForAmount(page, currency, shown) {
   });
 }
 
+const UPGRADES = 'UI/Windows/UpgradeWindow';
+const HUMAN_TREE = `${UPGRADES}/factionUpgradeSection/scrollRect/FactionUpgradeTree/FactionSection[Human]`;
+const FOUNDATIONS = `${HUMAN_TREE}/FactionUpgradeItem[Human.0]`;
+
 const enabled = (page, path) => page.locator(node(path)).evaluate((el) => el.getAttribute('aria-disabled') !== 'true');
+
+// The window opens on the section it was left on; the tab of the section showing takes no press.
+async function openTalents(page) {
+  await page.tap(node('UI/Taskbar/buttons/upgradeBtn'));
+  await waitForShown(page, UPGRADES);
+  const tab = `${UPGRADES}/upgradeCategories/talentsTab`;
+  if (await enabled(page, tab)) await page.tap(node(tab));
+  await waitForShown(page, HUMAN_TREE);
+}
 
 describe('soul travel and abandonment, as a player', () => {
   const game = useGame({ development: true });
@@ -69,6 +83,17 @@ describe('soul travel and abandonment, as a player', () => {
     await openGame(page, game.server.url);
     await waitForShown(page, FACTIONS);
     await choose(page, 1);
+  });
+
+  test('a Human talent is learned with Human coins from the console', async () => {
+    await grant(page, 'humanCoin');
+    await waitForAmount(page, HUMAN_COIN, '5');
+    await openTalents(page);
+    await page.tap(node(`${FOUNDATIONS}/buyButton`));
+    await waitFor(() => page.locator(`${node(FOUNDATIONS)}.learned`).count(), { what: 'Stone Foundations learned' });
+    await waitForAmount(page, HUMAN_COIN, '4');
+    await page.tap(node(`${UPGRADES}/closeButton`));
+    await waitForHidden(page, UPGRADES);
   });
 
   test('with gold from the console, a soul travel pays a Human coin and leaves a choice that cannot be closed', async () => {
@@ -89,7 +114,7 @@ describe('soul travel and abandonment, as a player', () => {
     await page.tap(node(`${SOUL}/travel/soulTravelButton`));
 
     await waitForShown(page, FACTIONS);
-    await waitForAmount(page, HUMAN_COIN, '1');
+    await waitForAmount(page, HUMAN_COIN, '5');
     await waitForAmount(page, GOLD, '0');
     assert.equal(await visible(page, 'UI/Taskbar'), false, 'no task bar while no faction is played');
     assert.equal(await page.locator(node(`${FACTIONS}/closeButton`)).count(), 0, 'no close button');
@@ -99,11 +124,16 @@ describe('soul travel and abandonment, as a player', () => {
     assert.equal(await page.locator(node('World')).count(), 0, 'no world behind it');
   });
 
-  test('picking another faction shows its world', async () => {
+  test('picking another faction shows its world, with the talent still learned', async () => {
     await choose(page, 2);
     await waitFor(() => page.locator(`${node('World')}.world-elf`).count(), { until: (n) => n === 1, what: 'the Elf world' });
     await waitForShown(page, 'UI/Taskbar/buttons/soulBtn');
-    assert.equal((await textAt(page, amount(HUMAN_COIN))).trim(), '1', 'the Human coin came along');
+    assert.equal((await textAt(page, amount(HUMAN_COIN))).trim(), '5', 'the Human coins came along');
+    await openTalents(page);
+    assert.equal(await page.locator(`${node(FOUNDATIONS)}.learned`).count(), 1, 'Stone Foundations is still learned');
+    assert.equal(await visible(page, `${FOUNDATIONS}/buyButton`), false, 'and not offered again');
+    await page.tap(node(`${UPGRADES}/closeButton`));
+    await waitForHidden(page, UPGRADES);
   });
 
   test('a coin of every faction buys a goddess coin, and an abandonment raises the soul and sets its points', async () => {
@@ -114,7 +144,13 @@ describe('soul travel and abandonment, as a player', () => {
     await waitForText(page, `${EXCHANGE}/exchangeText`, 'Exchange 1  of each faction coin for 1  Goddess Coin.');
     await page.tap(node(`${EXCHANGE}/exchangeButton`));
     await waitForAmount(page, GODDESS_COIN, '1');
-    await waitForAmount(page, HUMAN_COIN, '0');
+    await waitForAmount(page, HUMAN_COIN, '4');
+    // One press, one goddess coin, until the Human coins run out.
+    for (let held = 3; held >= 0; held--) {
+      await page.tap(node(`${EXCHANGE}/exchangeButton`));
+      await waitForAmount(page, HUMAN_COIN, String(held));
+    }
+    await waitForAmount(page, GODDESS_COIN, '5');
     await waitFor(() => enabled(page, `${EXCHANGE}/exchangeButton`), { until: (on) => !on, what: 'no Human coin left' });
     await page.tap(node(`${EXCHANGE}/closeButton`));
     await waitForHidden(page, EXCHANGE);

@@ -49,17 +49,11 @@ bool BuyAmountActions::Tend(Driver& driver, const Style& /*style*/) {
     // Down only when the batch is twice too large (a reset, a lost bonus), so it does not flicker.
     const bool down = size < current && current * LevelsPerBatch > 2 * payback;
     if (!up && !down) return false;
-    // The paybacks of two amounts can disagree (big-number products keep two digit groups, so a
-    // batch's gain is not quite its levels' sum): undoing a change before anything was bought with
-    // it would flip between them for ever.
-    if (driver.Purchases() == _changedAt && down != _wentDown) return false;
     if (!Choose(driver, wanted)) {
         _failedAt = driver.Purchases();
         return false;
     }
     driver.Event("buyAmount", {{"amount", size}});
-    _changedAt = driver.Purchases();
-    _wentDown = down;
     return true;
 }
 

@@ -20,9 +20,6 @@ private:
     // A change that did not go through is tried again after the next purchase.
     std::uint64_t _failedAt = ~std::uint64_t{0};
     std::uint64_t _checked = 0;
-    // The last change and the purchases made by then: it is not undone before a purchase.
-    std::uint64_t _changedAt = ~std::uint64_t{0};
-    bool _wentDown = false;
 };
 
 } // namespace Play
