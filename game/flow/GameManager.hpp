@@ -49,7 +49,7 @@ public:
     // Time away is paid only past this many seconds, and those seconds never.
     static constexpr std::int64_t OfflineGraceSeconds = 120;
     // At most this much time away is paid.
-    static constexpr int MaxOfflineSeconds = 86400;
+    static constexpr std::int64_t MaxOfflineSeconds = 86400;
     // The offline check runs this long after start-up and after each return.
     static constexpr float OfflineCheckDelay = 0.65f;
 
@@ -89,11 +89,11 @@ public:
     void CheckOfflineProductionReward();
     // Pays deltaTime seconds away (at most a day) and shows it. itemshop: bought in the shop, with
     // no advert offer and LastPlayedTime left alone. True when something was paid.
-    bool GiveOfflineProductionReward(int deltaTime, bool itemshop);
+    bool GiveOfflineProductionReward(std::int64_t deltaTime, bool itemshop);
     // Gold for duration seconds away: a tenth of the production, raised by the offline points.
-    BigNumber GetOfflineProductionValue(int duration);
+    BigNumber GetOfflineProductionValue(std::int64_t duration);
     // Faction coins for offlineTime seconds away; zero without the auto-tapper.
-    BigNumber GetOfflineFactionCoinProductionValue(int offlineTime);
+    BigNumber GetOfflineFactionCoinProductionValue(std::int64_t offlineTime);
 
     void ConsoleWrite(const std::string& line);
     // The tutorial's progress of a state through the routes; -1 without a tutorial or such a state.

@@ -8,6 +8,7 @@
 #include "game/player/GameKey.hpp"
 #include "game/player/PlayerData.hpp"
 #include "game/player/PointType.hpp"
+#include "game/player/SaveBackups.hpp"
 
 #include <array>
 #include <cstdint>
@@ -32,6 +33,8 @@ public:
         std::function<void()> setAutoTapper;
         // A building-efficiency bonus was taken back: the production total is recomputed.
         std::function<void()> refreshTotalEfficiency;
+        // SaveFailure() or Damaged() changed: the notices that tell the player.
+        std::function<void()> saveStateChanged;
     };
     Hooks hooks;
 
@@ -63,6 +66,27 @@ public:
     bool WritesHeld();
     // Replaces the record (a reset): the live currencies and flags are rebuilt from the new one.
     void ReplaceData(PlayerData data);
+
+    // --- what the player is told about the save, backups, import -----------------------------
+    // Why saves fail now, in the store's words ("the browser's storage is full"); empty while the
+    // last save succeeded. A store that commits later reports each commit's end.
+    const std::string& SaveFailure() const { return _saveFailure; }
+    // A stored save that could not be read when the game started: its exact text and the key it is
+    // kept under, empty while the store has no room for it (this run then offers it from memory).
+    struct DamagedSave {
+        std::string text;
+        std::string keptUnder;
+    };
+    const std::optional<DamagedSave>& Damaged() const { return _damaged; }
+    // Every kept backup: the unreadable saves, then the good ones, newest first.
+    std::vector<SaveBackups::Entry> Backups();
+    // Makes record the stored save (an imported save, a restored backup): the progress of this run
+    // is kept as the newest good backup first, then the new save is written and persisted, and from
+    // then on this run writes nothing, so the game restarts from it. False with the reason when the
+    // store refused a step; this run then goes on and saves as before.
+    bool ReplaceStoredSave(const PlayerData& record, std::string& error);
+    // True once ReplaceStoredSave succeeded: this run waits to be restarted.
+    bool HasGivenWay() const { return _givenWay; }
 
     // --- currencies --------------------------------------------------------------------------
     const BigNumber& GetCurrencyValue(CurrencyType currencyType) const;
@@ -102,8 +126,10 @@ public:
     // A faction the record has lists for (1 .. FactionCount - 1): the record takes it and is
     // written at once.
     void ChooseFaction(FactionType faction);
-    // The device's clock in whole Unix seconds, kept within 32 bits.
-    std::int32_t GetCurrentTime() const;
+    // The device's clock in whole Unix seconds.
+    std::int64_t GetCurrentTime() const;
+    // LastPlayedTime becomes now, never earlier than it was: a clock that is behind keeps the stored
+    // time, moved on by as much as the clock has moved since the game started.
     void SaveLastPlayedTime();
 
     // --- points ------------------------------------------------------------------------------
@@ -132,15 +158,20 @@ public:
 protected:
     void OnAwake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void Load();
+    void ReportSave(bool ok, std::string reason);
+    void NotifySaveState();
     void RebuildLiveState();
     void AssignHandles();
     Affect* FindAffect(AffectType type);
     Affect* FindAffect(std::uint64_t handle);
     bool KeepUnreadableSave();
-    bool StoreBackup(const std::string& text);
+    // The key the text is kept under, "" when every backup key is taken, nullopt when the store
+    // refused.
+    std::optional<std::string> StoreBackup(const std::string& text);
     BigNumber* Level(std::vector<UpgradesWrapper>& lists, FactionType type, int id, const char* what);
     const BigNumber* Level(const std::vector<UpgradesWrapper>& lists, FactionType type, int id,
                            const char* what) const;
@@ -159,4 +190,14 @@ private:
     bool _storedUnknown = false;
     std::uint64_t _nextAffectHandle = 0;
     std::function<bool()> _holdWrites;
+
+    std::string _saveFailure;
+    std::optional<DamagedSave> _damaged;
+    // The store reports when its commits end; a write it accepted is not yet a success.
+    bool _commitsReported = false;
+    bool _givenWay = false;
+    // The clock and the time of the world when the game started (the later of the clock and the
+    // stored time), so a clock that is behind still moves LastPlayedTime on.
+    std::int64_t _anchorClock = 0;
+    std::int64_t _anchorTime = 0;
 };
