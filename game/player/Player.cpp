@@ -275,6 +275,8 @@ bool Player::ReplaceStoredSave(const PlayerData& record, std::string& error) {
     // From now on the stored save is the new one: nothing of this run may write over it.
     _givenWay = true;
     HoldWritesWhile([] { return true; });
+    _restartUnderway = services.device->RestartGame();
+    NotifySaveState();
     return true;
 }
 

@@ -81,12 +81,14 @@ public:
     // Every kept backup: the unreadable saves, then the good ones, newest first.
     std::vector<SaveBackups::Entry> Backups();
     // Makes record the stored save (an imported save, a restored backup): the progress of this run
-    // is kept as the newest good backup first, then the new save is written and persisted, and from
-    // then on this run writes nothing, so the game restarts from it. False with the reason when the
-    // store refused a step; this run then goes on and saves as before.
+    // is kept as the newest good backup first, then the new save is written and persisted, from
+    // then on this run writes nothing, and the host is asked to restart the game from it. False
+    // with the reason when the store refused a step; this run then goes on and saves as before.
     bool ReplaceStoredSave(const PlayerData& record, std::string& error);
     // True once ReplaceStoredSave succeeded: this run waits to be restarted.
     bool HasGivenWay() const { return _givenWay; }
+    // The host restarts the game by itself; otherwise the player has to.
+    bool RestartUnderway() const { return _restartUnderway; }
 
     // --- currencies --------------------------------------------------------------------------
     const BigNumber& GetCurrencyValue(CurrencyType currencyType) const;
@@ -196,6 +198,7 @@ private:
     // The store reports when its commits end; a write it accepted is not yet a success.
     bool _commitsReported = false;
     bool _givenWay = false;
+    bool _restartUnderway = false;
     // The clock and the time of the world when the game started (the later of the clock and the
     // stored time), so a clock that is behind still moves LastPlayedTime on.
     std::int64_t _anchorClock = 0;

@@ -30,6 +30,7 @@ MainScene BuildMainScene(Engine::Runtime& runtime) {
     Parts::AddConsent(runtime, scene);
     Parts::AddAutoTapper(runtime, scene);
     Parts::AddFactions(runtime, scene);
+    Parts::AddSaves(runtime, scene);
     Parts::AddStartUp(runtime, scene);
     return scene;
 }

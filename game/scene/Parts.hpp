@@ -19,6 +19,9 @@ void AddConsent(Engine::Runtime& runtime, MainScene& scene);
 // interface asks of them.
 void AddAutoTapper(Engine::Runtime& runtime, MainScene& scene);
 void AddFactions(Engine::Runtime& runtime, MainScene& scene);
+// Saves.cpp: the save's export, import and backups windows in the settings, and the notices of a
+// failing or damaged save.
+void AddSaves(Engine::Runtime& runtime, MainScene& scene);
 // StartUp.cpp: the start-up sequence with its steps. Last: it starts what the others made.
 void AddStartUp(Engine::Runtime& runtime, MainScene& scene);
 

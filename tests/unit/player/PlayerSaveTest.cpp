@@ -257,6 +257,7 @@ TEST_F(PlayerTest, AReplacedSaveKeepsThisRunAsABackupAndIsNeverWrittenOver) {
     std::string error;
     ASSERT_TRUE(player.ReplaceStoredSave(imported, error)) << error;
     EXPECT_TRUE(player.HasGivenWay());
+    EXPECT_EQ(host->device.restarts, 1);
     EXPECT_TRUE(StoredJson() == PlayerDataJson::Write(imported));
     EXPECT_TRUE(host->preferences.Durable().count(Player::GameKey));
     const auto backups = player.Backups();
@@ -282,6 +283,7 @@ TEST_F(PlayerTest, AReplacementTheStoreRefusesLeavesTheRunAsItWas) {
     EXPECT_FALSE(player.ReplaceStoredSave(Progressed(), error));
     EXPECT_EQ(error, "the save could not be stored: the disk is full");
     EXPECT_FALSE(player.HasGivenWay());
+    EXPECT_EQ(host->device.restarts, 0);
     EXPECT_TRUE(StoredJson() == before);
     host->preferences.ClearFaults();
     EXPECT_TRUE(player.Save());
