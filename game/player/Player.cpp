@@ -506,15 +506,17 @@ std::int64_t Player::GetCurrentTime() const {
 
 void Player::SaveLastPlayedTime() {
     const std::int64_t now = GetCurrentTime();
-    // A clock put back during the run counts from where it is now.
-    if (now < _anchorClock) {
-        _anchorClock = now;
-        _anchorTime = std::max(now, Data.LastPlayedTime);
+    if (now >= Data.LastPlayedTime) {
+        // A clock at or past the stored time says what time it is.
+        Data.LastPlayedTime = now;
+    } else if (now >= _anchorClock) {
+        // Behind the stored time: nothing is paid and the later time stays, moved on by as much
+        // as the clock has moved since it was last taken, so setting the clock back and forth
+        // gains nothing.
+        Data.LastPlayedTime = std::max(Data.LastPlayedTime, _anchorTime + (now - _anchorClock));
     }
-    // A session whose clock is behind the stored time pays nothing and keeps the later time; the
-    // time it is played still moves it on, so setting the clock back and forth gains nothing.
-    const std::int64_t movedOn = _anchorTime + (now - _anchorClock);
-    Data.LastPlayedTime = std::max({Data.LastPlayedTime, now, movedOn});
+    _anchorClock = now;
+    _anchorTime = Data.LastPlayedTime;
     Synchronise();
 }
 

@@ -131,7 +131,7 @@ public:
     // The device's clock in whole Unix seconds.
     std::int64_t GetCurrentTime() const;
     // LastPlayedTime becomes now, never earlier than it was: a clock that is behind keeps the stored
-    // time, moved on by as much as the clock has moved since the game started.
+    // time, moved on by as much as the clock has moved since the time was last taken.
     void SaveLastPlayedTime();
 
     // --- points ------------------------------------------------------------------------------
@@ -199,8 +199,8 @@ private:
     bool _commitsReported = false;
     bool _givenWay = false;
     bool _restartUnderway = false;
-    // The clock and the time of the world when the game started (the later of the clock and the
-    // stored time), so a clock that is behind still moves LastPlayedTime on.
+    // The clock when the time was last taken (or the game started) and the time taken then, so a
+    // clock that is behind still moves LastPlayedTime on.
     std::int64_t _anchorClock = 0;
     std::int64_t _anchorTime = 0;
 };

@@ -83,16 +83,19 @@ Windows::BackupsWindow& BuildBackupsWindow(Engine::GameObject& parent) {
     return w;
 }
 
-SaveNotices& BuildSaveNotices(Engine::GameObject& parent, Windows::ExportWindow& exportWindow,
+SaveNotices& BuildSaveNotices(Engine::GameObject& ui, Windows::ExportWindow& exportWindow,
                               Windows::BackupsWindow& backupsWindow) {
-    Engine::GameObject& root = parent.CreateChild("saveNotices");
+    Engine::GameObject& root = ui.CreateChild("saveNotices");
     root.SetClass("save-notices");
     auto* notices = root.AddComponent<SaveNotices>();
 
-    Engine::GameObject& failure = root.CreateChild("failureNotice");
+    // Saves keep failing for as long as the storage is full: a banner over the game, not over the
+    // window the player is using.
+    Engine::GameObject& failure = ui.CreateChild("saveFailureNotice");
     failure.SetClass("save-notice");
     failure.SetClass("failing");
     failure.SetHitTest(true);
+    if (Engine::GameObject* windows = ui.Find("Windows")) failure.SetSiblingIndex(windows->SiblingIndex());
     notices->failureNotice = &failure;
     notices->failureText = &MakeText(failure, "text", "", "notice-text");
     MakeButton(failure, "exportButton", "Export save", "accept").AddListener([&exportWindow] {
@@ -100,14 +103,17 @@ SaveNotices& BuildSaveNotices(Engine::GameObject& parent, Windows::ExportWindow&
     });
     failure.SetActive(false);
 
+    // Told once, above everything, the faction choice included.
     Engine::GameObject& damaged = root.CreateChild("damagedNotice");
     damaged.SetClass("save-notice");
+    damaged.SetClass("save-dialog");
     damaged.SetHitTest(true);
     notices->damagedNotice = &damaged;
     notices->damagedText = &MakeText(damaged, "text", "", "notice-text");
     Engine::GameObject& actions = damaged.CreateChild("actions");
     actions.SetClass("save-actions");
-    MakeButton(actions, "backupsButton", "Backups", "accept").AddListener([&backupsWindow] {
+    MakeButton(actions, "backupsButton", "Backups", "accept").AddListener([notices, &backupsWindow] {
+        notices->DismissDamaged();
         backupsWindow.OpenWindow();
     });
     MakeButton(actions, "okButton", "OK", "").AddListener([notices] { notices->DismissDamaged(); });
@@ -115,6 +121,7 @@ SaveNotices& BuildSaveNotices(Engine::GameObject& parent, Windows::ExportWindow&
 
     Engine::GameObject& restart = root.CreateChild("restartNotice");
     restart.SetClass("save-notice");
+    restart.SetClass("save-dialog");
     restart.SetHitTest(true);
     notices->restartNotice = &restart;
     notices->restartText = &MakeText(restart, "text", "", "notice-text");

@@ -16,8 +16,13 @@ void AddSaves(Engine::Runtime&, MainScene& scene) {
         ui, [](Engine::GameObject & parent) -> auto& { return UI::Prefabs::BuildBackupsWindow(parent); },
         true);
 
-    // In the settings, a block of its own after the sound switch.
+    // They open from the settings, so they go just above them (the ask window stays above all).
     Engine::GameObject& settings = ui.settingsWindow->Object();
+    for (UI::UIWindow* window :
+         std::initializer_list<UI::UIWindow*>{&backupsWindow, &importWindow, &exportWindow})
+        window->Object().SetSiblingIndex(settings.SiblingIndex() + 1);
+
+    // In the settings, a block of its own after the sound switch.
     Engine::GameObject& block =
         UI::Prefabs::BuildSettingsSaves(settings, exportWindow, importWindow, backupsWindow);
     if (Engine::GameObject* reset = settings.Find("reset")) block.SetSiblingIndex(reset->SiblingIndex());

@@ -88,6 +88,8 @@ TEST_F(OfflineTest, AClockSetBackForASessionThenPutRightPaysOnlyTheRealAbsence) 
     const BigNumber before = Gold();
     host.Advance(GameManager::OfflineCheckDelay + Frame);
     EXPECT_EQ(Gold() - before, BigNumber::From(100 * (600 - 120)));
+    // The clock is right again: it says the time, not a day more.
+    EXPECT_EQ(player().Data.LastPlayedTime, host.device.now);
 }
 
 // Times past 2038 are whole: a save from 2040 loads, pays its absence and is stored as it is.

@@ -24,6 +24,7 @@ constexpr const char* Import = "UI/Windows/ImportWindow";
 constexpr const char* Backups = "UI/Windows/BackupsWindow";
 constexpr const char* Ask = "UI/Windows/AskWindow";
 constexpr const char* Notices = "UI/saveNotices";
+constexpr const char* Failure = "UI/saveFailureNotice";
 
 std::string Path(const char* root, const std::string& rest) {
     return std::string(root) + "/" + rest;
@@ -235,7 +236,7 @@ TEST_F(SavesTest, ADamagedSaveWithoutRoomForItsBackupIsOfferedForDownloadAndTheG
                                   host->device.identifier)
                     .data)
         << "the new game's save went ahead";
-    EXPECT_FALSE(host->Visible(Path(Notices, "failureNotice")));
+    EXPECT_FALSE(host->Visible(std::string(Failure)));
     ASSERT_TRUE(host->Click(Path(Notices, "damagedNotice/actions/okButton")));
     host->Step();
     EXPECT_FALSE(host->Visible(Path(Notices, "damagedNotice")));
@@ -249,24 +250,24 @@ TEST_F(SavesTest, ADamagedSaveWithoutRoomForItsBackupIsOfferedForDownloadAndTheG
 
 TEST_F(SavesTest, FailingSavesAreShownUntilOneSucceedsAndTheNoticeOpensTheExport) {
     StartOn(Record(ElfWithGold(), FixedDevice().identifier));
-    EXPECT_FALSE(host->Visible(Path(Notices, "failureNotice")));
+    EXPECT_FALSE(host->Visible(std::string(Failure)));
     host->preferences.SetFailureReason("the browser's storage is full");
     host->preferences.FailFrom(host->preferences.History().size() + 1);
     host->Pause(true);
-    ASSERT_TRUE(host->Visible(Path(Notices, "failureNotice")));
-    EXPECT_EQ(host->TextAt(Path(Notices, "failureNotice/text")),
+    ASSERT_TRUE(host->Visible(std::string(Failure)));
+    EXPECT_EQ(host->TextAt(Path(Failure, "text")),
               UI::SaveNotices::FailureText("the browser's storage is full"));
     host->Pause(false);
-    ASSERT_TRUE(host->Click(Path(Notices, "failureNotice/exportButton")));
+    ASSERT_TRUE(host->Click(Path(Failure, "exportButton")));
     host->Advance(0.5);
     EXPECT_TRUE(host->Visible(Export));
     EXPECT_EQ(host->TextAt(Path(Export, "exportText")).rfind("VFZTV", 0), 0u);
     host->Advance(5);
-    EXPECT_TRUE(host->Visible(Path(Notices, "failureNotice"))) << "it stays while saves fail";
+    EXPECT_TRUE(host->Visible(std::string(Failure))) << "it stays while saves fail";
 
     host->preferences.ClearFaults();
     host->Pause(true);
-    EXPECT_FALSE(host->Visible(Path(Notices, "failureNotice")));
+    EXPECT_FALSE(host->Visible(std::string(Failure)));
 }
 
 } // namespace

@@ -195,10 +195,11 @@ export class SaveStore {
         ? !localOk || durableGeneration >= localGeneration
         : !localOk && fromDurable.values.size > fromLocal.values.size);
     const chosen = useDurable && fromDurable ? fromDurable : fromLocal;
-    const describe = (ok: boolean, generation: number) => (ok ? `generation ${generation}` : 'damaged');
+    const describe = (s: Snapshot | null, ok: boolean, generation: number) =>
+      !s ? 'none' : s.meta === null && s.values.size === 0 ? 'empty' : ok ? `generation ${generation}` : 'damaged';
     this.stats.startedFrom =
-      `${useDurable ? 'durable copy' : 'localStorage'} (localStorage ${describe(localOk, localGeneration)}, ` +
-      `durable copy ${fromDurable ? describe(durableOk, durableGeneration) : 'none'})`;
+      `${useDurable ? 'durable copy' : 'localStorage'} (localStorage ${describe(fromLocal, localOk, localGeneration)}, ` +
+      `durable copy ${describe(fromDurable, durableOk, durableGeneration)})`;
     this.values = new Map(chosen.values);
     const generation = Math.max(localGeneration, durableGeneration);
     this.stats.generation = generation;
