@@ -3,7 +3,7 @@
 #include "game/player/GameKey.hpp"
 #include "game/player/SaveCodec.hpp"
 
-#include <nlohmann/json.hpp>
+#include <charconv>
 
 namespace SaveBackups {
 
@@ -12,18 +12,17 @@ std::string GoodKey(int slot) {
 }
 
 std::string EncodeGood(const Good& good) {
-    nlohmann::json j{{"time", good.time}, {"save", good.save}};
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return std::to_string(good.time) + " " + good.save;
 }
 
 std::optional<Good> DecodeGood(std::string_view value) {
-    auto j = nlohmann::json::parse(value, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
-    auto time = j.find("time");
-    auto save = j.find("save");
-    if (time == j.end() || !time->is_number_integer() || save == j.end() || !save->is_string())
-        return std::nullopt;
-    return Good{time->get<std::int64_t>(), save->get<std::string>()};
+    const auto space = value.find(' ');
+    if (space == std::string_view::npos || space == 0 || space + 1 == value.size()) return std::nullopt;
+    Good good;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + space, good.time);
+    if (error != std::errc() || end != value.data() + space) return std::nullopt;
+    good.save.assign(value.substr(space + 1));
+    return good;
 }
 
 Rotation Rotate(Engine::IPreferences& prefs, std::string_view save, std::int64_t now, bool force) {

@@ -20,7 +20,8 @@ constexpr std::int64_t RotationSeconds = 3600;
 // GameKey followed by "_Good1" (the newest) .. "_Good3".
 std::string GoodKey(int slot);
 
-// A good backup's stored value: when it was taken and the save's stored text, as a small JSON object.
+// A good backup's stored value: when it was taken (Unix seconds) and the save's stored text, as
+// "<time> <text>", so the time is read without going through the text.
 struct Good {
     std::int64_t time = 0;
     std::string save;
