@@ -41,11 +41,6 @@ export class GameLock {
     this.channel?.addEventListener('message', (e: MessageEvent<Message>) => this.onMessage(e.data));
   }
 
-  /** Whether the browser can keep one writer at a time at all. */
-  get supported(): boolean {
-    return this.locks !== null;
-  }
-
   isHeld(): boolean {
     return this.held;
   }

@@ -137,8 +137,7 @@ export class SaveStore {
 
   /** Reads both copies and starts from the newer readable one. */
   static async open(local: StorageLike | null, durable: DurableBackend | null): Promise<SaveStore> {
-    const store = new SaveStore(local, null);
-    const fromLocal = store.readLocal();
+    const fromLocal = SaveStore.readLocal(local);
     let fromDurable: Snapshot | null = null;
     let backend = durable;
     if (backend) {
@@ -159,22 +158,22 @@ export class SaveStore {
     this.report = report;
   }
 
-  private readLocal(): Snapshot {
+  private static readLocal(local: StorageLike | null): Snapshot {
     const values = new Map<string, string>();
     let meta: Meta | null = null;
-    if (!this.local) return { values, meta };
+    if (!local) return { values, meta };
     try {
       const keys: string[] = [];
-      for (let i = 0; i < this.local.length; i++) {
-        const key = this.local.key(i);
+      for (let i = 0; i < local.length; i++) {
+        const key = local.key(i);
         if (key !== null) keys.push(key);
       }
       for (const key of keys) {
         if (!isGameKey(key)) continue;
-        const value = this.local.getItem(key);
+        const value = local.getItem(key);
         if (value !== null) values.set(key, value);
       }
-      meta = parseMeta(this.local.getItem(GENERATION_KEY));
+      meta = parseMeta(local.getItem(GENERATION_KEY));
     } catch {
       // Storage that cannot be read is empty to us.
     }
