@@ -64,6 +64,14 @@ protected:
     // Called right after the component is attached, before Awake: widgets announce their kind here.
     virtual void OnAttached() {}
 
+    // Frame skipping (Runtime::QuietFrames, SkipFrames), asked only of components with an Update.
+    // How many of the coming frames of deltaTime seconds Update would spend only counting time, at
+    // most limit, given that those frames bring no host input. 0, the default, means it may act in
+    // the next frame, and so keeps every frame run.
+    virtual int QuietFrames(float /*deltaTime*/, int /*limit*/) const { return 0; }
+    // Counts the time of that many quiet frames exactly as that many Updates would.
+    virtual void SkipFrames(int /*frames*/, float /*deltaTime*/) {}
+
 private:
     friend class GameObject;
     friend class Runtime;

@@ -34,6 +34,11 @@ public:
 
     // Ends the last frame's input and applies the events queued since.
     void Apply();
+    // Nothing is queued and the next Apply changes nothing (no touch to end, no press to forget).
+    bool Idle() const {
+        return _events.empty() && _touches.empty() && _touchesEndingNextFrame.empty() &&
+               !_mouseDownThisFrame && _keysDown.empty();
+    }
 
     const std::vector<Touch>& Touches() const { return _touches; }
     bool MouseDown(int button) const { return button == 0 && _mouseDownThisFrame; }

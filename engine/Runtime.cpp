@@ -86,13 +86,36 @@ void Runtime::RunStarts() {
     _startQueue.clear();
 }
 
+double Runtime::ScaledDelta(double realDeltaSeconds) const {
+    double capped = std::min(realDeltaSeconds, static_cast<double>(_maximumDeltaTime));
+    return capped * _timeScale;
+}
+
+bool Runtime::TakeFixedStep() {
+    if (_fixedAccumulator + Time::Epsilon < _fixedDeltaTime) return false;
+    _fixedAccumulator -= _fixedDeltaTime;
+    return true;
+}
+
+void Runtime::CollectBusy() {
+    CollectLive(_live);
+    if (_busyVersion == _liveVersion) {
+        // A component stops having per-frame work at most once, when its base hook first runs.
+        std::erase_if(_busy, [](const Component* c) { return c->_noUpdate && c->_noFixedUpdate; });
+        return;
+    }
+    _busy.clear();
+    for (Component* c : _live)
+        if (!c->_noUpdate || !c->_noFixedUpdate) _busy.push_back(c);
+    _busyVersion = _liveVersion;
+}
+
 void Runtime::Frame(double realDeltaSeconds) {
     if (realDeltaSeconds < 0) realDeltaSeconds = 0;
     _inFrame = true;
     ++_frameCount;
     _unscaledDeltaTime = static_cast<float>(realDeltaSeconds);
-    double capped = std::min(realDeltaSeconds, static_cast<double>(_maximumDeltaTime));
-    double scaled = capped * _timeScale;
+    double scaled = ScaledDelta(realDeltaSeconds);
     _deltaTime = static_cast<float>(scaled);
     _time += scaled;
     _unscaledTime += realDeltaSeconds;
@@ -101,9 +124,10 @@ void Runtime::Frame(double realDeltaSeconds) {
     _input.Apply();
     RunStarts();
 
-    CollectLive(_live);
-    // Update may change the hierarchy; iterate a stable copy (capacity is kept between frames).
-    _liveScratch.assign(_live.begin(), _live.end());
+    // Only components with per-frame work, in hierarchy order. Update may change the hierarchy;
+    // iterate a stable copy (capacity is kept between frames).
+    CollectBusy();
+    _liveScratch.assign(_busy.begin(), _busy.end());
     for (Component* c : _liveScratch)
         if (c->_live && !c->_destroyed && !c->_noUpdate) c->Update();
 
@@ -111,10 +135,9 @@ void Runtime::Frame(double realDeltaSeconds) {
     _scheduler.RunInvokes();
 
     _fixedAccumulator += scaled;
-    while (_fixedAccumulator + Time::Epsilon >= _fixedDeltaTime) {
-        _fixedAccumulator -= _fixedDeltaTime;
-        CollectLive(_live);
-        _liveScratch.assign(_live.begin(), _live.end());
+    while (TakeFixedStep()) {
+        CollectBusy();
+        _liveScratch.assign(_busy.begin(), _busy.end());
         for (Component* c : _liveScratch)
             if (c->_live && !c->_destroyed && !c->_noFixedUpdate) c->FixedUpdate();
     }
@@ -123,6 +146,57 @@ void Runtime::Frame(double realDeltaSeconds) {
     FinishUnloads();
     FlushDestroyed();
     _inFrame = false;
+}
+
+// --- skipping quiet frames -------------------------------------------------------------------
+
+int Runtime::QuietFrames(double frameSeconds, int limit) {
+    if (limit <= 0 || _inFrame) return 0;
+    // Anything the next frame applies or finishes is work.
+    if (!_input.Idle() || !_pendingLoads.empty() || !_pendingUnloads.empty() || !_startQueue.empty() ||
+        !_destroyQueue.empty() || !_destroyComponents.empty())
+        return 0;
+    if (frameSeconds < 0) frameSeconds = 0;
+    const double scaled = ScaledDelta(frameSeconds);
+    const float delta = static_cast<float>(scaled);
+    int n = limit;
+    CollectBusy();
+    for (Component* c : _busy) {
+        if (!c->_live || c->_destroyed) continue;
+        if (!c->_noFixedUpdate) return 0;
+        if (c->_noUpdate) continue;
+        n = std::min(n, c->QuietFrames(delta, n));
+        if (n <= 0) return 0;
+    }
+    _skipTimes.clear();
+    double time = _time, unscaled = _unscaledTime;
+    for (int i = 0; i < n; ++i) {
+        time += scaled;
+        unscaled += frameSeconds;
+        _skipTimes.emplace_back(time, unscaled);
+    }
+    return _scheduler.QuietFrames(_skipTimes);
+}
+
+void Runtime::SkipFrames(double frameSeconds, int frames) {
+    if (frames <= 0 || _inFrame) return;
+    if (frameSeconds < 0) frameSeconds = 0;
+    const double scaled = ScaledDelta(frameSeconds);
+    for (int i = 0; i < frames; ++i) {
+        _time += scaled;
+        _unscaledTime += frameSeconds;
+        _fixedAccumulator += scaled;
+        while (TakeFixedStep()) {
+            // QuietFrames let no frame be skipped while a component with a fixed step is live.
+        }
+        if (_fixedAccumulator < 0) _fixedAccumulator = 0;
+    }
+    _frameCount += static_cast<std::uint64_t>(frames);
+    _unscaledDeltaTime = static_cast<float>(frameSeconds);
+    _deltaTime = static_cast<float>(scaled);
+    CollectBusy();
+    for (Component* c : _busy)
+        if (c->_live && !c->_destroyed && !c->_noUpdate) c->SkipFrames(frames, _deltaTime);
 }
 
 // --- application events ----------------------------------------------------------------------

@@ -56,6 +56,18 @@ public:
     std::uint64_t FrameCount() const { return _frameCount; }
     bool InFrame() const { return _inFrame; }
 
+    // --- skipping quiet frames ------------------------------------------------------------------
+    // How many of the coming frames of frameSeconds each (at most limit) would do nothing but count
+    // time: no host event, scene load, Start, routine, delayed call or destruction is due in them,
+    // no component with a fixed step is live, and every component with an Update says it stays
+    // quiet (Component::QuietFrames). A host with nothing to show may sleep that long; one that
+    // must end exactly where running the frames would end calls SkipFrames.
+    int QuietFrames(double frameSeconds, int limit);
+    // Advances the frame count, game and unscaled time, the fixed-step clock and every component's
+    // timers as running `frames` frames of frameSeconds would, without running them. Only frames
+    // that QuietFrames just allowed may be skipped.
+    void SkipFrames(double frameSeconds, int frames);
+
     // --- time --------------------------------------------------------------------------------
     double Time() const { return _time; }
     double UnscaledTime() const { return _unscaledTime; }
@@ -213,6 +225,12 @@ private:
     void FinishPendingLoads();
     void FinishUnloads();
     void BroadcastApplication(int which, bool value);
+    // The game time a frame of that wall time adds (capped, then scaled).
+    double ScaledDelta(double realDeltaSeconds) const;
+    // Takes one fixed step from the fixed-step clock when one is owed.
+    bool TakeFixedStep();
+    // The live components with an Update or a fixed step, in hierarchy order.
+    void CollectBusy();
 
     static Runtime* _current;
     Runtime* _previous = nullptr;
@@ -250,6 +268,11 @@ private:
     std::vector<Component*> _liveScratch;
     std::uint64_t _structureVersion = 0;
     std::uint64_t _liveVersion = ~std::uint64_t{0};
+    // Kept while the live set is the same: a frame and the frame skipper walk only these.
+    std::vector<Component*> _busy;
+    std::uint64_t _busyVersion = ~std::uint64_t{0};
+    // Game and unscaled time at the end of each of the frames QuietFrames looks ahead over.
+    std::vector<std::pair<double, double>> _skipTimes;
 
     // routines and delayed calls; the host's input and where its clicks go
     Scheduler _scheduler{*this};

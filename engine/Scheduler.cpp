@@ -189,6 +189,46 @@ void Scheduler::DestroyRoutines() {
     _routines.clear();
 }
 
+int Scheduler::QuietFrames(const std::vector<std::pair<double, double>>& times) const {
+    int n = static_cast<int>(times.size());
+    // The first of the frames whose time reaches t.
+    auto before = [&](double t, bool unscaled) {
+        for (int i = 0; i < n; ++i) {
+            const auto& at = times[static_cast<std::size_t>(i)];
+            if ((unscaled ? at.second : at.first) + Time::Epsilon >= t) return i;
+        }
+        return n;
+    };
+    for (const auto& r : _routines) {
+        if (r->done) continue;
+        if (r->stopRequested) return 0;
+        switch (r->wait) {
+        case WaitKind::Seconds:
+        case WaitKind::RealSeconds:
+            n = before(r->wakeTime, r->wait == WaitKind::RealSeconds);
+            break;
+        case WaitKind::Child: {
+            // Resumed by its child when that ends; a child that is gone makes it due.
+            bool waiting = false;
+            for (const auto& c : _routines)
+                if (c->id == r->childId) waiting = !c->done;
+            if (!waiting) return 0;
+            break;
+        }
+        default:
+            // The next frame, a condition checked every frame, or still running.
+            return 0;
+        }
+        if (n <= 0) return 0;
+    }
+    for (const auto& inv : _invokes) {
+        if (inv.cancelled) continue;
+        n = before(inv.due, false);
+        if (n <= 0) return 0;
+    }
+    return n;
+}
+
 // --- delayed calls ---------------------------------------------------------------------------
 
 void Scheduler::Invoke(Component& owner, std::string_view method, float delay, float period) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Routine.hpp"
@@ -32,6 +33,9 @@ public:
     std::size_t ActiveRoutineCount() const;
     // Resumes every routine whose wait is over.
     void RunRoutines();
+    // How many of the coming frames (their game and unscaled times at their ends, in order) pass
+    // before a routine or a delayed call is due; 0 for a wait on the next frame or a condition.
+    int QuietFrames(const std::vector<std::pair<double, double>>& times) const;
     // Frees every routine's frame without resuming it: the runtime is going away.
     void DestroyRoutines();
 

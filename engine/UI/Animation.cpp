@@ -77,7 +77,7 @@ void Animation::SetSpeed(float speed) {
 void Animation::Update() {
     if (_playing < 0 || _speed <= 0) return;
     float before = _clipTime;
-    float after = before + GetRuntime().DeltaTime() * _speed;
+    float after = Advance(before, GetRuntime().DeltaTime());
     int playing = _playing;
     // Events between the old and the new clip time fire once each; looping clips wrap.
     for (int guard = 0; guard < 64; ++guard) {
@@ -86,8 +86,7 @@ void Animation::Update() {
         float upTo = after < end ? after : end;
         for (std::size_t i = 0; i < c.events.size(); ++i) {
             const auto& e = c.events[i];
-            bool fires = before == 0 ? (e.time >= 0 && e.time <= upTo) : (e.time > before && e.time <= upTo);
-            if (fires) {
+            if (Fires(e, before, upTo)) {
                 std::string method = e.method;
                 Object().SendMessage(method);
                 if (_playing != playing || IsDestroyed()) return; // the event changed the animation
@@ -110,6 +109,31 @@ void Animation::Update() {
             return;
         }
     }
+}
+
+int Animation::QuietFrames(float deltaTime, int limit) const {
+    if (_playing < 0 || _speed <= 0) return limit;
+    const AnimationClip& c = _clips[static_cast<std::size_t>(_playing)];
+    const float end = c.length > 0 ? c.length : 0;
+    float t = _clipTime;
+    int n = 0;
+    // A quiet frame moves the clip time and neither reaches the end nor passes an event.
+    for (; n < limit; ++n) {
+        const float after = Advance(t, deltaTime);
+        if (after >= end) break;
+        bool fires = false;
+        for (const auto& e : c.events)
+            fires = fires || Fires(e, t, after);
+        if (fires) break;
+        t = after;
+    }
+    return n;
+}
+
+void Animation::SkipFrames(int frames, float deltaTime) {
+    if (_playing < 0 || _speed <= 0) return;
+    for (int i = 0; i < frames; ++i)
+        _clipTime = Advance(_clipTime, deltaTime);
 }
 
 void Animation::OnDisable() {

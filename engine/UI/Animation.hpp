@@ -39,10 +39,17 @@ public:
 protected:
     void OnAttached() override;
     void Update() override;
+    int QuietFrames(float deltaTime, int limit) const override;
+    void SkipFrames(int frames, float deltaTime) override;
     void OnDisable() override;
 
 private:
     void EmitPlay();
+    // The clip time one frame later.
+    float Advance(float clipTime, float deltaTime) const { return clipTime + deltaTime * _speed; }
+    static bool Fires(const AnimationEvent& e, float before, float upTo) {
+        return before == 0 ? (e.time >= 0 && e.time <= upTo) : (e.time > before && e.time <= upTo);
+    }
     std::vector<AnimationClip> _clips;
     int _playing = -1;
     float _clipTime = 0;

@@ -24,6 +24,7 @@ public:
 protected:
     void OnAwake() override;
     void Update() override;
+    int QuietFrames(float, int limit) const override { return PendingCount() == 0 ? limit : 0; }
 
 private:
     static std::mutex& QueueLock();

@@ -1,5 +1,6 @@
 #include "game/flow/Faction.hpp"
 
+#include "engine/FrameTimer.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "game/flow/BuildingHandler.hpp"
@@ -104,15 +105,22 @@ BigNumber Faction::GetTotalBuildingEfficiency() {
     return total;
 }
 
+bool Faction::Pays(const Player* player) const {
+    return LoadManager::IsGameLoaded() && player && player->Data.Faction == Type && Type != FactionType::None;
+}
+
 void Faction::Update() {
-    if (!LoadManager::IsGameLoaded()) return;
-    Player* player = Player::Instance();
-    if (!player || player->Data.Faction != Type || Type == FactionType::None) return;
-    _timer += GetRuntime().DeltaTime();
-    if (_timer >= 1.0f) {
+    if (!Pays(Player::Instance())) return;
+    // The part of the frame past the second is dropped, not carried.
+    if (Engine::FrameTimer::Tick(_timer, GetRuntime().DeltaTime(), 1.0f))
         if (GameManager* gm = GameManager::Instance())
             gm->AddCurrency(earnPerSecond, CurrencyType::NormalCoin);
-        // The part of the frame past the second is dropped, not carried.
-        _timer = 0;
-    }
+}
+
+int Faction::QuietFrames(float deltaTime, int limit) const {
+    return Pays(Player::Existing()) ? Engine::FrameTimer::QuietFrames(_timer, deltaTime, 1.0f, limit) : limit;
+}
+
+void Faction::SkipFrames(int frames, float deltaTime) {
+    if (Pays(Player::Existing())) Engine::FrameTimer::Skip(_timer, deltaTime, frames);
 }

@@ -12,6 +12,7 @@
 #include "game/player/FactionType.hpp"
 
 class BuildingHandler;
+class Player;
 
 // One playable faction: the world it loads from a scene of its own, and the gold per second that
 // world produces, paid once a second while it is the player's faction.
@@ -52,9 +53,13 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    int QuietFrames(float deltaTime, int limit) const override;
+    void SkipFrames(int frames, float deltaTime) override;
     void OnDisable() override;
 
 private:
+    // Whether Update counts time: loading has ended and this is the player's faction.
+    bool Pays(const Player* player) const;
     Engine::Weak<BuildingHandler> _buildingHandler;
     std::shared_ptr<Engine::AsyncOperation> _loading;
     float _timer = 0;

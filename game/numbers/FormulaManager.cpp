@@ -1,5 +1,6 @@
 #include "game/numbers/FormulaManager.hpp"
 
+#include "engine/FrameTimer.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 
@@ -49,11 +50,17 @@ void FormulaManager::RemoteSettingsUpdated() {
 
 void FormulaManager::Update() {
     if (!DevelopmentActive()) return;
-    _timer += Engine::Time::DeltaTime();
-    if (_timer >= 1.0f) {
-        _timer = 0.0f;
+    if (Engine::FrameTimer::Tick(_timer, Engine::Time::DeltaTime(), RefreshPeriod))
         if (Engine::IRemoteSettings* settings = Settings()) settings->Refresh();
-    }
+}
+
+int FormulaManager::QuietFrames(float deltaTime, int limit) const {
+    return DevelopmentActive() ? Engine::FrameTimer::QuietFrames(_timer, deltaTime, RefreshPeriod, limit)
+                               : limit;
+}
+
+void FormulaManager::SkipFrames(int frames, float deltaTime) {
+    if (DevelopmentActive()) Engine::FrameTimer::Skip(_timer, deltaTime, frames);
 }
 
 } // namespace Code::Mechanics

@@ -27,12 +27,16 @@ protected:
     // Its own creation step in place of the singleton's: listen to the remote settings.
     void Awake() override;
     void Update() override;
+    int QuietFrames(float deltaTime, int limit) const override;
+    void SkipFrames(int frames, float deltaTime) override;
     void OnDestroy() override;
 
 private:
     Engine::IRemoteSettings* Settings() const;
     bool DevelopmentActive() const;
 
+    // Seconds between two requests for the remote settings in development builds.
+    static constexpr float RefreshPeriod = 1.0f;
     float _timer = 0.0f;
 };
 

@@ -1,5 +1,6 @@
 #include "game/player/Player.hpp"
 
+#include "engine/FrameTimer.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Trackable.hpp"
@@ -281,17 +282,25 @@ bool Player::ReplaceStoredSave(const PlayerData& record, std::string& error) {
 }
 
 void Player::Update() {
-    _updateTickTimer += GetRuntime().DeltaTime();
-    if (_updateTickTimer >= _updateTickDelay) {
-        // The excess is dropped: a tick is at least one second of play.
-        _updateTickTimer = 0;
+    // The excess is dropped: a tick is at least one second of play.
+    if (Engine::FrameTimer::Tick(_updateTickTimer, GetRuntime().DeltaTime(), _updateTickDelay)) {
         _saveTimer += 1;
         CountDownAffects();
+        _lastTickTime = GetCurrentTime();
     }
     if (_saveTimer >= _saveDelay) {
         _saveTimer = 0;
         Save();
     }
+}
+
+int Player::QuietFrames(float deltaTime, int limit) const {
+    if (_saveTimer >= _saveDelay) return 0;
+    return Engine::FrameTimer::QuietFrames(_updateTickTimer, deltaTime, _updateTickDelay, limit);
+}
+
+void Player::SkipFrames(int frames, float deltaTime) {
+    Engine::FrameTimer::Skip(_updateTickTimer, deltaTime, frames);
 }
 
 // --- currencies ----------------------------------------------------------------------------------
@@ -562,6 +571,57 @@ bool Player::SetPoint(PointType pointType, std::int64_t value) {
 
 bool Player::AddPoint(PointType pointType, std::int64_t value) {
     return SetPoint(pointType, std::int64_t{GetExactPointValue(pointType)} + value);
+}
+
+// --- artefacts -----------------------------------------------------------------------------------
+
+ArtifactsWrapper* Player::FindArtefact(std::int16_t artefactId) {
+    for (auto& entry : Data.Artefacts)
+        if (entry.id == artefactId) return &entry;
+    return nullptr;
+}
+
+bool Player::HasArtefact(std::int16_t artefactId) const {
+    return std::any_of(Data.Artefacts.begin(), Data.Artefacts.end(),
+                       [&](const ArtifactsWrapper& a) { return a.id == artefactId; });
+}
+
+bool Player::AddArtefact(const Artefact& artefact) {
+    if (HasArtefact(artefact.Id)) return false;
+    Data.Artefacts.push_back({artefact.Id, BigNumber::zero, false});
+    Synchronise();
+    SetArtefactBonus(artefact, true);
+    return true;
+}
+
+BigNumber Player::GetArtefactLevel(std::int16_t artefactId) const {
+    for (const auto& entry : Data.Artefacts)
+        if (entry.id == artefactId) return entry.levelData;
+    return BigNumber::zero;
+}
+
+void Player::SetArtefactBonus(const Artefact& artefact, bool bAdd) {
+    if (!artefact.IsUsableBy(Data.Faction)) return;
+    const BigNumber level = GetArtefactLevel(artefact.Id);
+    for (const ArtefactBonus& bonus : artefact.Bonus) {
+        const std::int64_t v = bonus.GetValue(level);
+        SetPoint(bonus.pointType, std::int64_t{GetExactPointValue(bonus.pointType)} + (bAdd ? v : -v));
+    }
+}
+
+bool Player::AdvanceArtefact(const Artefact& artefact, const BigNumber& value) {
+    ArtifactsWrapper* entry = FindArtefact(artefact.Id);
+    if (!entry) return false;
+    const BigNumber before = entry->levelData;
+    const BigNumber after = before + value;
+    entry->levelData = after;
+    Synchronise();
+    if (!artefact.IsUsableBy(Data.Faction)) return true;
+    for (const ArtefactBonus& bonus : artefact.Bonus) {
+        const std::int64_t delta = std::int64_t{bonus.GetValue(after)} - bonus.GetValue(before);
+        if (delta != 0) SetPoint(bonus.pointType, std::int64_t{GetExactPointValue(bonus.pointType)} + delta);
+    }
+    return true;
 }
 
 // --- affects -------------------------------------------------------------------------------------

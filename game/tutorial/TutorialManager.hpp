@@ -40,6 +40,8 @@ public:
 protected:
     void OnAwake() override;
     void Update() override;
+    // Update only reacts to a key, and a skipped frame has none.
+    int QuietFrames(float, int limit) const override { return limit; }
 
 private:
     void RefreshInterface();

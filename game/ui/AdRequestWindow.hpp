@@ -47,6 +47,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // Only a running request counts time.
+    int QuietFrames(float, int limit) const override { return isRequesting ? 0 : limit; }
 
 private:
     Engine::Routine ReadyCheck();

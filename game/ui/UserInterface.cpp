@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/FrameTimer.hpp"
 #include "engine/GameObject.hpp"
 #include "game/flow/FactionCatalogue.hpp"
 #include "game/flow/GameManager.hpp"
@@ -21,7 +22,8 @@ constexpr R GoldRoutes[] = {R::UpgradeItems, R::UnitItems, R::BuildingBuyButtons
                             R::SkillUpgradeButtons};
 constexpr R FactionCoinRoutes[] = {R::ExchangeButton, R::FactionUpgradeItems};
 constexpr R GemRoutes[] = {R::ShopCategoryButtons};
-constexpr R GoddessCoinRoutes[] = {R::SoulButtons};
+// Goddess coins pay the faction-free talents.
+constexpr R GoddessCoinRoutes[] = {R::SoulButtons, R::FactionUpgradeItems};
 constexpr R AncientCoinRoutes[] = {R::ArtefactItems};
 
 std::span<const RefreshRoute> RoutesOf(CurrencyType type) {
@@ -84,11 +86,16 @@ void UserInterface::RunReset(ResetRoute route) {
 }
 
 void UserInterface::Update() {
-    checkForUIUpdatesTimer += GetRuntime().DeltaTime();
-    if (checkForUIUpdatesTimer >= checkForUIUpdatesDelay) {
-        checkForUIUpdatesTimer = 0;
+    if (Engine::FrameTimer::Tick(checkForUIUpdatesTimer, GetRuntime().DeltaTime(), checkForUIUpdatesDelay))
         CheckForUIUpdates();
-    }
+}
+
+int UserInterface::QuietFrames(float deltaTime, int limit) const {
+    return Engine::FrameTimer::QuietFrames(checkForUIUpdatesTimer, deltaTime, checkForUIUpdatesDelay, limit);
+}
+
+void UserInterface::SkipFrames(int frames, float deltaTime) {
+    Engine::FrameTimer::Skip(checkForUIUpdatesTimer, deltaTime, frames);
 }
 
 void UserInterface::ApplyFactionLook(FactionType faction) {

@@ -108,6 +108,8 @@ protected:
     void OnAwake() override;
     void OnDestroy() override;
     void Update() override;
+    int QuietFrames(float deltaTime, int limit) const override;
+    void SkipFrames(int frames, float deltaTime) override;
 
 private:
     struct Refresh {

@@ -1,0 +1,135 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/player/FactionType.hpp"
+#include "tools/play/ActionSource.hpp"
+#include "tools/play/Schedule.hpp"
+#include "tools/play/Session.hpp"
+#include "tools/play/Strategy.hpp"
+
+namespace Play {
+
+struct RunOptions {
+    // The faction a new game chooses; None plays the faction of the save.
+    FactionType faction = FactionType::None;
+    // Length of the run on the world's clock: play and absences.
+    double hours = 4;
+    std::uint64_t seed = 1;
+    double tapsPerSecond = 5;
+    // Minutes of tapping from the start; the strategy's own when not set.
+    std::optional<double> tapMinutes;
+    // Absences; none when empty.
+    Schedule away;
+    Session::Options session;
+};
+
+// One run: the game in a session, played by a strategy, written as JSON lines (one per minute of
+// play, one per event, a summary at the end). Strategies and action sources act through it.
+class Driver {
+public:
+    // A tap takes two frames (the finger goes down, then up), so no more than this many fit a second.
+    static constexpr double MaxTapsPerSecond = 25;
+
+    Driver(RunOptions options, Strategy& strategy, std::ostream& out);
+    ~Driver();
+
+    // Plays the whole run; false, with Error() saying why, when it could not be played as asked.
+    bool Run();
+    const std::string& Error() const { return _error; }
+    // The store's save text after the run (the player left the game at its end).
+    const std::optional<std::string>& FinalSave() const { return _finalSave; }
+    Session& GetSession() { return *_session; }
+
+    // --- for strategies and action sources -----------------------------------------------------
+    ::Game::MainScene& Scene() { return _session->Scene(); }
+    Testing::HeadlessHost& Host() { return _session->Host(); }
+    const Player& GetPlayer() { return _session->GetPlayer(); }
+    double Played() const { return _session->Played(); }
+    double Clock() const { return _session->Clock(); }
+    // Clicks the node at the path as the player would; false when there is no such node.
+    bool Click(std::string_view path) { return _session->Click(path); }
+    // Plays on (without tapping) until pred holds, at most maxSeconds.
+    bool WaitFor(const std::function<bool()>& pred, double maxSeconds) {
+        return _session->AdvanceUntil(pred, maxSeconds);
+    }
+    // Every source's offers, as the game shows them now.
+    const std::vector<Offer>& Offers();
+    // Changes whenever the offers were read again.
+    std::uint64_t OffersVersion() {
+        Offers();
+        return _offersVersion;
+    }
+    // Buys the offer through its source and writes the purchase; false when nothing was bought.
+    bool Take(const Offer& offer);
+    // Lets every source do what is ready; true when one did something.
+    bool Tend(const Style& style);
+    // Writes an event line: the fields after "type", "t" (the clock) and "played".
+    void Event(std::string_view type, const nlohmann::ordered_json& fields);
+    // Gold (or another currency) the player gains per second now, taps included.
+    double Income(CurrencyType currency);
+    double TapRate() const;
+    double Gold() const;
+    std::uint64_t Purchases() const { return _purchases; }
+    // The purchase the strategy is saving for, if any.
+    std::optional<Offer> Target() const { return _strategy.Next(); }
+
+    static double ToDouble(const BigNumber& value);
+
+private:
+    bool Begin();
+    bool ChooseFaction();
+    void PlayFor(double seconds);
+    void Absence(double seconds);
+    void Consult();
+    void Tap();
+    void MinuteLine();
+    void Summary();
+    void TrackWait();
+    void CloseWait();
+    void Line(nlohmann::ordered_json line);
+    double Time(double seconds) const;
+
+    RunOptions _options;
+    Strategy& _strategy;
+    std::ostream& _out;
+    std::unique_ptr<Session> _session;
+    std::vector<std::unique_ptr<ActionSource>> _sources;
+    std::string _error;
+    std::optional<std::string> _finalSave;
+
+    // Offers are read again when what they depend on changed.
+    std::vector<Offer> _offers;
+    bool _offersRead = false;
+    std::uint64_t _offersVersion = 0;
+    BigNumber _offersProduction, _offersCount;
+    std::uint64_t _offersPurchases = ~std::uint64_t{0};
+    // A purchase that did not go through is not tried again until the gold changes.
+    std::string _refusedKind;
+    int _refusedId = -1;
+    BigNumber _refusedGold;
+
+    double _tapEnd = 0;
+    double _nextTap = 0;
+    double _nextMinute = 60;
+    std::uint64_t _taps = 0;
+    std::uint64_t _purchases = 0;
+    std::map<std::string, double> _firstOfKind;
+    std::vector<std::optional<double>> _firstBuilding;
+    std::optional<double> _earned1T;
+    std::optional<double> _waitStart;
+    double _longestWait = 0;
+    double _longestWaitAt = 0;
+    int _logProblems = 0;
+};
+
+} // namespace Play
