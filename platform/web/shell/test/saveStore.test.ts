@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { PENDING_KEY } from '../src/services/devStore';
 import {
   checksum,
   GENERATION_KEY,
@@ -109,12 +110,17 @@ describe('SaveStore', () => {
     expect(local.getItem(SAVE)).toBe('save 2');
     expect(durable.values.get(SAVE)).toBe('save 2');
     expect(durable.meta).toEqual(JSON.parse(local.getItem(GENERATION_KEY)!));
-    // Another key of the page is no business of the store's.
+    // Other keys of the page are no business of the store's, also the development store's own
+    // record, which it writes behind the store's back: localStorage stays readable and keeps them.
     local.setItem('other', 'x');
+    local.setItem(PENDING_KEY, '[{"transactionId":"t1","storeKey":"gems"}]');
     const again = (await opened(local, durable)).store;
     expect(again.get(SAVE)).toBe('save 2');
     expect(again.get(DEVICE)).toBe('device');
     expect(again.stats.generation).toBe(2);
+    expect(again.stats.startedFrom).toBe('durable copy (localStorage generation 2, durable copy generation 2)');
+    expect(local.getItem(PENDING_KEY)).toBe('[{"transactionId":"t1","storeKey":"gems"}]');
+    expect(durable.values.has(PENDING_KEY)).toBe(false);
   });
 
   it('starts from the newer copy after a kill lost the last writes of either, and repairs the other', async () => {

@@ -48,9 +48,16 @@ export type CommitReport = (durable: boolean, reason: string) => void;
 
 export const GENERATION_KEY = 'thornvale.generation';
 const GAME_KEY_PREFIXES = ['VGhvcm52YWxl', 'thornvale.'];
+// The development store stands in for a platform's store, which keeps its own records: it writes
+// localStorage itself, and its keys are neither copied nor counted in the checksum.
+const OWN_STORAGE_PREFIXES = ['thornvale.devStore.'];
 
 export function isGameKey(key: string): boolean {
-  return key !== GENERATION_KEY && GAME_KEY_PREFIXES.some((p) => key.startsWith(p));
+  return (
+    key !== GENERATION_KEY &&
+    GAME_KEY_PREFIXES.some((p) => key.startsWith(p)) &&
+    !OWN_STORAGE_PREFIXES.some((p) => key.startsWith(p))
+  );
 }
 
 /** FNV-1a over every key and value, in key order: equal values give equal sums. */
