@@ -224,6 +224,7 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
         ConsoleWrite("SaveLastPlayedTime On Pause");
         player->SaveLastPlayedTime();
         checkOfflineReward = true;
+        player->SetAbsenceSettled(false);
     }
     // A hidden page gets no more frames: the record is written here and now.
     player->Save();
@@ -283,7 +284,10 @@ void GameManager::CheckOfflineProductionReward() {
     ConsoleWrite("Start Checking Offline");
     checkOfflineReward = false;
     Player* player = Player::Instance();
-    if (!player || player->Data.Faction == FactionType::None) return;
+    if (!player) return;
+    // Whatever this pays, the absence is settled once it has run: autosaves take the time again.
+    player->SetAbsenceSettled(true);
+    if (player->Data.Faction == FactionType::None) return;
     const std::int64_t lastPlayed = player->Data.LastPlayedTime;
     // A record that was never paused has no absence to pay.
     if (lastPlayed <= 0) return;

@@ -290,6 +290,7 @@ void Player::Update() {
     }
     if (_saveTimer >= _saveDelay) {
         _saveTimer = 0;
+        if (_absenceSettled) SaveLastPlayedTime();
         Save();
     }
 }

@@ -134,6 +134,10 @@ public:
     // LastPlayedTime becomes now, never earlier than it was: a clock that is behind keeps the stored
     // time, moved on by as much as the clock has moved since the time was last taken.
     void SaveLastPlayedTime();
+    // Whether the absence before now has been paid or found worth nothing. From then on each
+    // autosave takes the time too, so a game killed without a pause is away only since its last
+    // autosave; until then the time is left for the payout to read.
+    void SetAbsenceSettled(bool settled) { _absenceSettled = settled; }
 
     // --- points ------------------------------------------------------------------------------
     // The stored value, 0 when it is below 1.
@@ -226,4 +230,5 @@ private:
     // clock that is behind still moves LastPlayedTime on.
     std::int64_t _anchorClock = 0;
     std::int64_t _anchorTime = 0;
+    bool _absenceSettled = false;
 };

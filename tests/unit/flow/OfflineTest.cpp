@@ -92,6 +92,20 @@ TEST_F(OfflineTest, AClockSetBackForASessionThenPutRightPaysOnlyTheRealAbsence) 
     EXPECT_EQ(player().Data.LastPlayedTime, host.device.now);
 }
 
+// Autosaves take the time only once the absence before the start is paid: a start that waits long
+// on the privacy question (its ticks and autosaves run meanwhile) still pays the whole absence.
+TEST_F(OfflineTest, AutosavesDuringALongStartLeaveTheAbsenceToBePaid) {
+    StoreRecord(Producer(2 * 3600));
+    Start();
+    ASSERT_EQ(host.consentDialog.shown.size(), 1u);
+    host.Advance(45);
+    ASSERT_TRUE(
+        host.consentDialog.Press({PrivacyConsent::AcceptButtonId, {{PrivacyConsent::AdsToggleId, false}}}));
+    Load();
+    host.Advance(GameManager::OfflineCheckDelay + Frame);
+    EXPECT_EQ(Gold(), BigNumber::From(100 * (2 * 3600 - 120)));
+}
+
 // Times past 2038 are whole: a save from 2040 loads, pays its absence and is stored as it is.
 TEST_F(OfflineTest, ASaveFrom2040LoadsAndPays) {
     const std::int64_t in2040 = 2'208'988'800;

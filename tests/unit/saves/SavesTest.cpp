@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/consent/PrivacyConsent.hpp"
+#include "game/flow/GameManager.hpp"
 #include "game/player/GameKey.hpp"
 #include "game/player/SaveBackups.hpp"
 #include "game/player/SaveCodec.hpp"
@@ -39,14 +40,15 @@ protected:
         PrivacyConsent::Reset();
     }
 
-    // A game on a device: what its store holds when it starts, its own identifier.
+    // A game on a device: what its store holds when it starts, its own identifier, its clock.
     void StartOn(MemoryPreferences::Values stored, std::string deviceId = FixedDevice().identifier,
-                 std::size_t spare = 0) {
+                 std::size_t spare = 0, std::int64_t now = FixedDevice().now) {
         scene = {};
         host.reset();
         PrivacyConsent::Reset();
         HeadlessHost::Options o;
         o.frameTime = 1.0 / 32;
+        o.unixTime = now;
         host = std::make_unique<HeadlessHost>(o);
         host->device.identifier = std::move(deviceId);
         for (const auto& [key, value] : stored)
@@ -60,8 +62,14 @@ protected:
         ASSERT_TRUE(host->StepUntil([&] { return scene.loadManager->isGameLoaded; }, 10))
             << "loading never ended";
     }
-    // The same device starts again from what its store made durable.
-    void Restart() { StartOn(host->preferences.Durable(), std::string(host->device.identifier)); }
+    // The same device starts again, on its clock, from what its store made durable. StartOn
+    // destroys the host, so everything taken from it is copied first.
+    void Restart() {
+        MemoryPreferences::Values stored = host->preferences.Durable();
+        std::string deviceId = host->device.identifier;
+        const std::int64_t now = host->device.now;
+        StartOn(std::move(stored), std::move(deviceId), 0, now);
+    }
     static MemoryPreferences::Values Record(const PlayerData& data, const std::string& deviceId) {
         Native::OpenSslCrypto crypto;
         return {{GameKey::Value(), SaveCodec::Encode(data, crypto, deviceId)}};
@@ -246,6 +254,49 @@ TEST_F(SavesTest, ADamagedSaveWithoutRoomForItsBackupIsOfferedForDownloadAndTheG
     ASSERT_TRUE(host->Click(Path(Backups, "list/BackupItem[0]/downloadButton")));
     ASSERT_EQ(host->textTransfer.saved.size(), 1u);
     EXPECT_EQ(host->textTransfer.saved[0].text, stored[GameKey::Value()]);
+}
+
+// A tab killed while playing gets no pause: the autosaves have taken the time, so the next start
+// is away only since the last of them, not since the session began.
+TEST_F(SavesTest, AGameKilledWithoutAPauseIsAwayOnlySinceItsLastAutosave) {
+    PlayerData orc;
+    orc.Faction = FactionType::Orc;
+    orc.FirstPlay = false;
+    orc.BuildingsCount[3].data = BigNumber{20}; // 1,000 gold a second, 100 while away
+    orc.LastPlayedTime = FixedDevice().now;
+    StartOn(Record(orc, FixedDevice().identifier));
+    auto durableSave = [&] { return host->preferences.Durable().at(GameKey::Value()); };
+    auto playSecond = [&] {
+        host->AddWallClock(1);
+        host->Advance(1.0);
+    };
+    // Three minutes of play; the clock of the last autosave.
+    std::string lastSave = durableSave();
+    std::int64_t savedAt = 0;
+    int autosaves = 0;
+    for (int s = 0; s < 180; ++s) {
+        playSecond();
+        if (durableSave() == lastSave) continue;
+        lastSave = durableSave();
+        savedAt = host->device.now;
+        ++autosaves;
+    }
+    ASSERT_GE(autosaves, 5);
+    while (host->device.now < savedAt + 10)
+        playSecond();
+    ASSERT_EQ(durableSave(), lastSave) << "no autosave in the last ten seconds";
+    const auto killed = SaveCodec::Decode(lastSave, host->crypto, host->device.identifier);
+    ASSERT_TRUE(killed.data);
+    EXPECT_EQ(killed.data->LastPlayedTime, savedAt);
+
+    // Killed now (no pause, no quit); back 1,000 s later.
+    host->AddWallClock(1000);
+    Restart();
+    host->Advance(GameManager::OfflineCheckDelay + 0.1);
+    const std::string welcome = "UI/Windows/WelcomeAgainWindow";
+    ASSERT_TRUE(host->Visible(welcome));
+    EXPECT_EQ(host->TextAt(welcome + "/awayText"), "You were away for 16 m 50 s.");
+    EXPECT_EQ(host->TextAt(welcome + "/earnMoneyText"), "+ 89.00 K  Gold\n");
 }
 
 TEST_F(SavesTest, FailingSavesAreShownUntilOneSucceedsAndTheNoticeOpensTheExport) {
