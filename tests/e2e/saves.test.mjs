@@ -196,11 +196,15 @@ describe('the save in the browser', () => {
       await textAt(page, `${FAILURE}/text`),
       "Your progress is not being saved: the browser's storage is full. Export your save to keep your progress safe.",
     );
+    // The first building pays each second, so the gold shown is read on both sides of the export.
+    const shownGold = () =>
+      page.evaluate(() => Number(document.querySelector('[data-path$="/Currency[0]/value"] > .tv-label').textContent.trim()));
+    const before = await shownGold();
     await page.tap(node(`${FAILURE}/exportButton`));
     await waitForShown(page, EXPORT);
     const text = await textAt(page, `${EXPORT}/exportText`);
     assert.match(text, /^VFZTV[A-Za-z0-9+/]+=*$/);
-    const live = await page.evaluate(() => document.querySelector('[data-path$="/Currency[0]/value"] > .tv-label').textContent);
+    const after = await shownGold();
     assert.ok(await visible(page, FAILURE), 'the notice stays while saves fail');
     await context.close();
 
@@ -221,7 +225,8 @@ describe('the save in the browser', () => {
     const { record } = await storedRecord(fresh.page);
     assert.equal(record.Faction, 2);
     assert.equal(levelOf(record), 1);
-    assert.equal(String(goldOf(record)), live.trim());
+    const imported = Number(goldOf(record));
+    assert.ok(imported >= before && imported <= after, `imported ${imported} gold, shown ${before}..${after}`);
     assert.deepEqual([...errors, ...fresh.errors], []);
     await fresh.context.close();
   });
