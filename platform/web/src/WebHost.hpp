@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/FrameSleep.hpp"
 #include "engine/Runtime.hpp"
 #include "platform/web/src/WebAdverts.hpp"
 #include "platform/web/src/WebAnalytics.hpp"
@@ -42,6 +43,8 @@ public:
     WebPurchases purchases;
     WebConsentDialog consentDialog;
     WebSocialSdk socialSdk;
+    // The frame loop's sleep through quiet frames (tv_sleep, tv_wake).
+    Engine::FrameSleep sleep;
 
 private:
     WebLogSink _log;

@@ -12,6 +12,8 @@ export interface ThornvaleModule {
   _tv_ops_size(): number;
   _tv_ops(): number;
   _tv_target_frame_rate(): number;
+  _tv_sleep(frameSeconds: number, limit: number): number;
+  _tv_wake(secondsSinceLastFrame: number): number;
 
   _tv_pointer_down(id: number, isTouch: number, x: number, y: number, node: number): void;
   _tv_pointer_move(id: number, isTouch: number, x: number, y: number, node: number): void;
