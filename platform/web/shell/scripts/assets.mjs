@@ -1,5 +1,5 @@
 // The game's pictures and music in the web build: a Vite plugin that puts sprites/<name>.svg
-// (made from the Game Icons set by icons.mjs) and audio/<track>.mp3 (from assets/music) beside the
+// (made from the Game Icons set by icons.mjs) and audio/<track>.opus and .mp3 (from assets/music) beside the
 // page, and serves the same files from the dev server.
 import { readFileSync, readdirSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
@@ -14,6 +14,7 @@ function collect() {
   for (const [name, svg] of spriteSvgs()) files.set(`sprites/${name}.svg`, { type: "image/svg+xml", body: svg });
   for (const f of readdirSync(musicDir)) {
     if (f.endsWith(".mp3")) files.set(`audio/${f}`, { type: "audio/mpeg", body: readFileSync(join(musicDir, f)) });
+    if (f.endsWith(".opus")) files.set(`audio/${f}`, { type: "audio/ogg", body: readFileSync(join(musicDir, f)) });
   }
   return files;
 }
