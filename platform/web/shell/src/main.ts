@@ -2,9 +2,11 @@
 import './styles/base.css';
 import './styles/theme.css';
 import './styles/demo.css';
+import './styles/offline.css';
 import { Host } from './host/Host';
 import { Input } from './input/Input';
 import { loadModule } from './module';
+import { startOffline } from './offline';
 import { Renderer } from './render/Renderer';
 import { createServices } from './services';
 import { settings } from './settings';
@@ -15,6 +17,7 @@ async function main(): Promise<void> {
   if (!stage || !overlays) throw new Error('the page has no #stage or #overlays');
   document.documentElement.dataset.thornvale = 'booting';
 
+  const offline = startOffline();
   const services = createServices(settings, overlays);
   const module = await loadModule({
     services,
@@ -24,7 +27,7 @@ async function main(): Promise<void> {
   const renderer = new Renderer(stage, { spriteFolder: settings.spriteFolder });
   const host = new Host(module, renderer);
   // Diagnosis from the browser console and the browser tests.
-  Object.assign(window, { thornvale: { host, services, renderer } });
+  Object.assign(window, { thornvale: { host, services, renderer, offline } });
 
   host.boot();
   if (host.getState() !== 'running') return;

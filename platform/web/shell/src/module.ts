@@ -47,12 +47,15 @@ export interface ModuleOptions {
 
 type Factory = (options: ModuleOptions) => Promise<ThornvaleModule>;
 
+// The module's files beside the page: hashed names in a build, plain ones from the dev server.
+declare const __THORNVALE_MODULE__: { js: string; wasm: string };
+
 /** Loads the module that lies beside the page. */
 export async function loadModule(options: ModuleOptions): Promise<ThornvaleModule> {
-  const url = new URL('thornvale.js', document.baseURI).href;
+  const url = new URL(__THORNVALE_MODULE__.js, document.baseURI).href;
   const imported = (await import(/* @vite-ignore */ url)) as { default: Factory };
   return imported.default({
-    locateFile: (path) => new URL(path, document.baseURI).href,
+    locateFile: (path) => new URL(path === 'thornvale.wasm' ? __THORNVALE_MODULE__.wasm : path, document.baseURI).href,
     ...options,
   });
 }
