@@ -1,8 +1,9 @@
 // Thornvale's service worker, written by the build (scripts/delivery.mjs) with the version and the
-// shell filled in. It keeps the game's shell (page, code, module, styles, fonts, manifest) from the
-// first start, so later starts load without the network and without asking it anything. Sprites
-// are kept as they are first shown. Anything else, and every request that is not a plain GET of
-// this site, goes to the network untouched: the game's own storage never passes through here.
+// shell filled in. It keeps the game's shell (page, code, module, styles, fonts, manifest, the
+// interface's sprites) from the first start, so later starts load without the network and without
+// asking it anything. The sprites of the faction worlds are kept as they are first shown. Anything
+// else, and every request that is not a plain GET of this site, goes to the network untouched: the
+// game's own storage never passes through here.
 //
 // An update is a new build: its worker installs beside the running one and takes over when no page
 // of the old one is open any more, so a running game never mixes two builds. Its first page then
@@ -34,6 +35,10 @@ self.addEventListener('activate', (event) => {
       if (old.some((n) => n.startsWith('thornvale-shell-'))) {
         const cache = await caches.open(SHELL_CACHE);
         await cache.put(new URL(UPDATED_MARK, scope).href, new Response(VERSION));
+      } else {
+        // The first worker of this site: the page that installed it has no other build to mix
+        // with, so it is served from here on (the world it then shows is kept for offline starts).
+        await self.clients.claim();
       }
     })(),
   );

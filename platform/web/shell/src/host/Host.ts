@@ -34,6 +34,10 @@ export class Host {
   private lastFrameWasAnimation = false;
   // The frame length the engine was told when the current sleep began.
   private sleepMs = DEFAULT_FRAME_MS;
+  // Frames in a row run from a timer although the engine asked for the next display frame.
+  private timerFrames = 0;
+  // The page gave the engine something (input, a service's answer) since its last frame.
+  private handedOver = false;
   private readonly visibilityListeners: ((visible: boolean) => void)[] = [];
   /** Life-cycle events sent to the engine, oldest first (the last 50), for diagnosis. */
   readonly lifecycle: string[] = [];
@@ -82,6 +86,7 @@ export class Host {
   call(fn: (m: ThornvaleModule) => void): void {
     if (this.state !== 'running') return;
     this.wake(performance.now());
+    this.handedOver = true;
     if (!this.guard(() => fn(this.module))) return;
     this.flush();
     this.schedule();
@@ -127,20 +132,22 @@ export class Host {
     const gap = now - this.lastFrame;
     // Two animation frames in a row measure the display.
     if (this.lastFrameWasAnimation && gap > 3 && gap < 50) this.frameMs += (gap - this.frameMs) * 0.1;
-    this.runFrame(now);
+    this.timerFrames = 0;
     this.lastFrameWasAnimation = true;
+    this.runFrame(now);
   }
 
   private onTimer(): void {
     this.sleepTimer = 0;
     if (this.state !== 'running') return;
-    this.runFrame(performance.now());
     this.lastFrameWasAnimation = false;
+    this.runFrame(performance.now());
   }
 
   private runFrame(now: number): void {
     this.wake(now);
     this.resumed = false;
+    this.handedOver = false;
     const dt = this.lastFrame < 0 ? 0 : Math.max(0, now - this.lastFrame) / 1000;
     this.lastFrame = now;
     let ptr = 0;
@@ -167,9 +174,20 @@ export class Host {
     const limit = Math.ceil(SLEEP_LIMIT_SECONDS / frameSeconds);
     if (!this.guard(() => (quiet = this.module._tv_sleep(frameSeconds, limit)))) return;
     if (quiet <= 0) {
+      // At rest two timers of the game often fall in neighbouring frames: a frame due right after
+      // one the timer ran follows on a timer too (two in a row at most, and never after input),
+      // so the page's rendering is not woken for nothing.
+      if (!this.lastFrameWasAnimation && !this.handedOver && this.timerFrames < 2) {
+        this.timerFrames++;
+        this.sleepTimer = window.setTimeout(() => this.onTimer(), this.frameMs);
+        this.sleeping = true;
+        this.sleepMs = this.frameMs;
+        return;
+      }
       this.requestFrame();
       return;
     }
+    this.timerFrames = 0;
     if (this.rafPending) {
       cancelAnimationFrame(this.rafId);
       this.rafPending = false;
