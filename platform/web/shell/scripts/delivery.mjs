@@ -85,6 +85,15 @@ export function delivery() {
     configResolved(config) {
       dist = resolve(config.root, config.build.outDir);
     },
+    // The page's own loading screen is styled inline, so the style sheet need not hold up the first
+    // paint: it loads beside it, and the game waits for it before it shows (main.ts).
+    transformIndexHtml: {
+      order: 'post',
+      handler(html) {
+        if (!building) return html;
+        return html.replace(/<link rel="stylesheet"([^>]*)>/g, '<link rel="stylesheet"$1 media="print" onload="this.media=\'all\'">');
+      },
+    },
     generateBundle() {
       if (!building) return;
       this.emitFile({ type: 'asset', fileName: 'manifest.webmanifest', source: `${JSON.stringify(manifest(), null, 2)}\n` });
@@ -142,9 +151,12 @@ const TYPES = {
  */
 export function chooseFile(dist, path, acceptEncoding = '') {
   const file = join(dist, path);
+  const stat = statSync(file);
   const headers = {
     'Content-Type': TYPES[extname(path)] ?? 'application/octet-stream',
     'Cache-Control': HASHED.test(path) ? 'public, max-age=31536000, immutable' : 'no-cache',
+    // What a browser sends back to learn whether its copy is still the file.
+    ETag: `W/"${stat.size.toString(36)}-${Math.floor(stat.mtimeMs).toString(36)}"`,
   };
   const accepts = (name) =>
     acceptEncoding.split(',').some((part) => {
@@ -173,6 +185,11 @@ function serveBuilt(dist, req, res) {
   const full = join(dist, path);
   if (!existsSync(full) || !statSync(full).isFile()) return false;
   const { file, headers } = chooseFile(dist, path, req.headers['accept-encoding'] ?? '');
+  if (req.headers['if-none-match'] === headers.ETag) {
+    res.writeHead(304, headers);
+    res.end();
+    return true;
+  }
   const body = readFileSync(file);
   res.writeHead(200, { ...headers, 'Content-Length': body.length });
   res.end(req.method === 'HEAD' ? undefined : body);

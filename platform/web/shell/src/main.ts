@@ -18,6 +18,12 @@ async function main(): Promise<void> {
   document.documentElement.dataset.thornvale = 'booting';
 
   const offline = startOffline();
+  // The style sheets load without holding up the page's first paint; the game shows on them.
+  await Promise.all(
+    [...document.querySelectorAll<HTMLLinkElement>('link[rel="stylesheet"]')].map((link) =>
+      link.sheet ? undefined : new Promise((done) => link.addEventListener('load', done, { once: true })),
+    ),
+  );
   const services = createServices(settings, overlays);
   const module = await loadModule({
     services,
@@ -40,5 +46,6 @@ main().catch((e) => {
   document.documentElement.dataset.thornvale = 'failed';
   console.error('Thornvale could not start.', e);
   const stage = document.getElementById('stage');
+  document.getElementById('boot')?.remove();
   if (stage) stage.textContent = 'The game could not start. Reload the page to try again.';
 });

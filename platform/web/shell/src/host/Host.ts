@@ -49,6 +49,9 @@ export class Host {
   elapsed = 0;
   framesRun = 0;
   animationFrames = 0;
+  /** Milliseconds the module took to boot (the record's load among them), and when the boot's screen was shown. */
+  bootMs = 0;
+  shownAt = 0;
 
   constructor(
     private readonly module: ThornvaleModule,
@@ -62,13 +65,18 @@ export class Host {
   private setState(state: HostState): void {
     this.state = state;
     document.documentElement.dataset.thornvale = state;
+    // The game's own first screen (or its failure) is there: the page's loading screen goes.
+    if (state !== 'booting') document.getElementById('boot')?.remove();
   }
 
   /** Boots the game, shows its first screen and starts the frame loop. */
   boot(): void {
+    const start = performance.now();
     if (!this.guard(() => this.module._tv_boot())) return;
+    this.bootMs = performance.now() - start;
     this.flush();
     if (this.state === 'failed') return;
+    this.shownAt = performance.now();
     this.setState('running');
     document.addEventListener('visibilitychange', () => this.onVisibility());
     window.addEventListener('pagehide', () => this.onPageHide());

@@ -1,8 +1,9 @@
 // The background music: one audio element looping a track. Browsers refuse to start sound before
 // the player touched the page, and a track is most of a first visit's download, so nothing is
-// fetched until the first touch or key after the game asked for the music. The music pauses while
-// the page is hidden (a forgotten tab stays asleep) and goes on when it shows again. Tracks are Opus
-// where the browser plays it, MP3 elsewhere.
+// fetched until the first touch or key on the game after it asked for the music (a touch on the
+// page's own layers, such as the first start's consent dialog, does not count). The music pauses
+// while the page is hidden (a forgotten tab stays asleep) or the sound is off, and goes on after.
+// Tracks are Opus where the browser plays it, MP3 elsewhere.
 
 export class LoopAudio {
   private el: HTMLAudioElement | null = null;
@@ -24,6 +25,7 @@ export class LoopAudio {
     if (!track) return;
     this.track = track;
     if (this.el) {
+      if (this.muted) return;
       this.load();
       this.start();
     } else {
@@ -33,7 +35,15 @@ export class LoopAudio {
 
   setMute(mute: boolean): void {
     this.muted = mute;
-    if (this.el) this.el.muted = mute;
+    if (!this.el) return;
+    this.el.muted = mute;
+    // Silent music still costs its decoding: a muted track waits where it is.
+    if (mute) {
+      this.el.pause();
+    } else {
+      this.load();
+      this.start();
+    }
   }
 
   isMuted(): boolean {
@@ -56,7 +66,7 @@ export class LoopAudio {
 
   private start(): void {
     const el = this.el;
-    if (!el || !el.paused || this.doc.visibilityState === 'hidden') return;
+    if (!el || !el.paused || this.muted || this.doc.visibilityState === 'hidden') return;
     el.play().catch(() => this.waitForGesture());
   }
 
@@ -64,7 +74,8 @@ export class LoopAudio {
     if (this.waitingForGesture) return;
     this.waitingForGesture = true;
     const view = this.doc.defaultView ?? window;
-    const go = () => {
+    const go = (e: Event) => {
+      if (e.target instanceof Element && e.target.closest('#overlays')) return;
       view.removeEventListener('pointerdown', go, true);
       view.removeEventListener('keydown', go, true);
       this.waitingForGesture = false;
@@ -73,6 +84,8 @@ export class LoopAudio {
         this.el.loop = true;
         this.el.addEventListener('error', () => console.warn(`Thornvale: the music track "${this.track}" cannot be played.`));
       }
+      // Sound off: nothing is fetched until it is on again.
+      if (this.muted) return;
       this.load();
       this.start();
     };
