@@ -126,13 +126,13 @@ function cpuOf(dir) {
   return ticks * 10; // 100 ticks a second
 }
 
-async function waitFor(probe, what, timeout = 30000) {
+async function waitFor(probe, what, timeout = 30000, every = 50) {
   const end = Date.now() + timeout;
   for (;;) {
     const v = await probe();
     if (v) return v;
     if (Date.now() > end) throw new Error(`waited ${timeout} ms for ${what}`);
-    await sleep(50);
+    await sleep(every);
   }
 }
 
@@ -300,7 +300,8 @@ async function saves(run) {
         return f.length >= 2 ? f : null;
       },
       'two autosaves',
-      120000,
+      150000,
+      1000,
     );
     await s.close();
     const suffix = throttle > 1 ? `_cpu${throttle}x` : '';

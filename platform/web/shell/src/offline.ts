@@ -15,9 +15,8 @@ export interface OfflineState {
 
 export function startOffline(): OfflineState {
   const state: OfflineState = { installable: false, registration: null, notice: '' };
-  window.addEventListener('beforeinstallprompt', (e) => {
-    // Kept for an install button of the game's own; the browser's own offer stays available.
-    e.preventDefault();
+  // The browser's own offer to install stays as it is; the game only notes that it was made.
+  window.addEventListener('beforeinstallprompt', () => {
     state.installable = true;
     document.documentElement.dataset.installable = 'true';
   });
