@@ -10,8 +10,8 @@
 // - tap: main-thread time of 20 taps on the world against a page with a single listener, and the
 //   layouts that script forced;
 // - saves: the longest frame that wrote an autosave of a full save, its first and a later one,
-//   also at 4x CPU throttling; the time the module's boot took with the full save against a new
-//   game's;
+//   also at 4x CPU throttling; the full save's load (from the read of the stored text to the
+//   game's next call into the page), and the module's boot with it and with a new game;
 // - first start: bytes the server sent before the faction choice showed, from a new profile;
 // - warm start: with 4x CPU throttling and a slow network, the time from navigation to the first
 //   loading frame (the page's own loading screen), through the service worker, against the same
@@ -266,6 +266,33 @@ async function saves(run) {
     const page = s.context.pages()[0] ?? (await s.context.newPage());
     const cdp = await s.context.newCDPSession(page);
     if (throttle > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+    // The record's load: the game reads the save from the page's store, then decodes, decrypts
+    // and parses it inside the module and calls the page next only once the record is there. The
+    // page's services are wrapped as the page hands them over (window.thornvale).
+    await page.addInitScript((key) => {
+      window.__calls = [];
+      const assign = Object.assign;
+      Object.assign = function (target, ...sources) {
+        const services = target === window ? sources[0]?.thornvale?.services : null;
+        if (services) {
+          Object.assign = assign;
+          for (const [name, service] of Object.entries(services)) {
+            if (!service || typeof service !== 'object') continue;
+            for (const k of Object.getOwnPropertyNames(Object.getPrototypeOf(service)).concat(Object.keys(service))) {
+              const f = service[k];
+              if (typeof f !== 'function' || k === 'constructor') continue;
+              service[k] = (...a) => {
+                const at = performance.now();
+                const r = f.apply(service, a);
+                window.__calls.push({ name: `${name}.${k}`, key: typeof a[0] === 'string' ? a[0] : '', at, end: performance.now() });
+                return r;
+              };
+            }
+          }
+        }
+        return assign.call(this, target, ...sources);
+      };
+    }, SAVE_KEY);
     // Every frame's length, and whether it wrote the save.
     await page.addInitScript((key) => {
       window.__saveFrames = [];
@@ -293,6 +320,11 @@ async function saves(run) {
     await page.goto(base);
     await waitFor(() => visible(page, '[data-path="UI/TopBar/totalValue"]'), 'the world', 60000);
     const bootMs = await page.evaluate(() => window.thornvale.host.bootMs);
+    const loadMs = await page.evaluate((key) => {
+      const calls = window.__calls;
+      const read = calls.findIndex((c) => c.name === 'preferences.get' && c.key === key);
+      return read >= 0 && calls[read + 1] ? calls[read + 1].at - calls[read].at : NaN;
+    }, SAVE_KEY);
     log(`  saves x${throttle}: waiting for two autosaves`);
     const frames = await waitFor(
       async () => {
@@ -317,9 +349,9 @@ async function saves(run) {
       await waitFor(() => np.evaluate(() => window.thornvale?.host?.bootMs > 0), 'the boot');
       const fresh = await np.evaluate(() => window.thornvale.host.bootMs);
       await n.close();
+      line(run, 'load_full_save_ms', loadMs, 'ms', '<= 15');
       line(run, 'boot_full_save_ms', bootMs, 'ms');
       line(run, 'boot_new_game_ms', fresh, 'ms');
-      line(run, 'load_full_save_ms', bootMs - fresh, 'ms', '<= 15');
     }
   }
 }
