@@ -266,9 +266,10 @@ async function saves(run) {
     const page = s.context.pages()[0] ?? (await s.context.newPage());
     const cdp = await s.context.newCDPSession(page);
     if (throttle > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
-    // The record's load: the game reads the save from the page's store, then decodes, decrypts
-    // and parses it inside the module and calls the page next only once the record is there. The
-    // page's services are wrapped as the page hands them over (window.thornvale).
+    // The record's load: the game reads the save from the page's store (and the device's
+    // identifier for the key), then decodes, decrypts and parses it inside the module, and calls
+    // the page next only once the record is there. The page's services are wrapped as the page
+    // hands them over (window.thornvale).
     await page.addInitScript((key) => {
       window.__calls = [];
       const assign = Object.assign;
@@ -321,7 +322,8 @@ async function saves(run) {
     await waitFor(() => visible(page, '[data-path="UI/TopBar/totalValue"]'), 'the world', 60000);
     const bootMs = await page.evaluate(() => window.thornvale.host.bootMs);
     const loadMs = await page.evaluate((key) => {
-      const calls = window.__calls;
+      // The cipher's key is made from the device's identifier, read once the stored text is in.
+      const calls = window.__calls.filter((c) => !(c.name === 'preferences.get' && c.key === 'thornvale.deviceId'));
       const read = calls.findIndex((c) => c.name === 'preferences.get' && c.key === key);
       return read >= 0 && calls[read + 1] ? calls[read + 1].at - calls[read].at : NaN;
     }, SAVE_KEY);
