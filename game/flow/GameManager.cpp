@@ -88,6 +88,7 @@ void GameManager::SetFlag(std::string_view flagName, const BigNumber& value, boo
 
 void GameManager::OnAwake() {
     Instance(); // known from now on, also to code that only looks for an existing manager
+    if (Player* player = Player::Instance()) _runStartedAt = player->GetCurrentTime();
     RegisterMethod(CheckOfflineMethod, [this] { CheckOfflineProductionReward(); });
 }
 
@@ -235,11 +236,19 @@ void GameManager::SetOfflineAffectsTimeOnAppFocus() {
     if (!player) return;
     const std::int64_t now = player->GetCurrentTime();
     const std::int64_t lastPlayed = player->Data.LastPlayedTime;
-    // Only time not charged yet: a second return for the same LastPlayedTime charges just what
-    // came after the first. A clock that went back charges nothing; 0 means never away.
+    // Only time nothing has counted yet. The player's one-second ticks count running effects down
+    // while the game runs (the loading screen included), so the first charge of a run covers the
+    // absence before the run started, and each later one the time since the last charge or tick,
+    // whichever came last. A clock that went back charges nothing; 0 means never away.
+    std::int64_t from = lastPlayed;
+    std::int64_t to = _runStartedAt > 0 ? _runStartedAt : now;
+    if (_affectsChargedUntil > 0) {
+        from = std::max(_affectsChargedUntil, player->LastTickTime());
+        to = now;
+    }
     std::int64_t away = 0;
-    if (lastPlayed > 0) away = std::max<std::int64_t>(0, now - std::max(lastPlayed, _affectsChargedUntil));
-    _affectsChargedUntil = std::max(_affectsChargedUntil, now);
+    if (from > 0) away = std::max<std::int64_t>(0, to - from);
+    _affectsChargedUntil = std::max({_affectsChargedUntil, from, now});
     ConsoleWrite("OfflineAffectsDeltaTime: " + std::to_string(away));
     if (away == 0) return;
     for (Affect& affect : player->Data.Affects)

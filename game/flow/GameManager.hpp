@@ -113,6 +113,8 @@ protected:
 private:
     void NudgeTutorialAfterGold();
     void ShowTap(const BigNumber& value, Engine::Vec3 tapPosition, CurrencyType currencyType);
-    // Unix time up to which offline-working effects have been charged this run.
+    // Unix time up to which offline-working effects have been charged this run (0: not yet), and
+    // when this run started.
     std::int64_t _affectsChargedUntil = 0;
+    std::int64_t _runStartedAt = 0;
 };

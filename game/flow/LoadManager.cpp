@@ -77,6 +77,7 @@ Engine::Routine LoadManager::LoadManagers() {
         co_await Engine::WaitForSeconds{ManagerWait};
     }
 
+    Run(steps.finishInterruptedReload);
     if (GameManager* gm = GameManager::Instance()) gm->SetAfterLoad();
     Run(steps.restartHalfDoneLessons);
     co_await Engine::WaitForSeconds{CloseWait};

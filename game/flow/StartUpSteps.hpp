@@ -12,6 +12,9 @@ struct StartUpSteps {
     std::function<void()> closeLoading;
     // The music follows the record's sound setting.
     std::function<void()> applyAudioSetting;
+    // After the managers, before the interface is refreshed: a faction reload that a closed game
+    // left half-done puts back what it had not yet.
+    std::function<void()> finishInterruptedReload;
     // After the managers: lessons left half-done start again.
     std::function<void()> restartHalfDoneLessons;
 };

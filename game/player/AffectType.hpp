@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <string_view>
 
 // Kinds of timed effect; at most one of each kind runs. "Duration" kinds are running skill effects,
 // "Cooldown" kinds block a skill or advert until they end, Expedition times the running expedition.
@@ -31,4 +33,35 @@ enum class AffectType : int {
     LowAdvertCooldown = 25,
     BigAdvertCooldown = 26,
     Max = 27,
+};
+
+// The enumerators' own names, by value, as catalogues write them ("TimeWarpCooldown").
+inline constexpr std::array<std::string_view, static_cast<std::size_t>(AffectType::Max)> AffectTypeNames = {
+    "None",
+    "Expedition",
+    "TapMeTheMoneyDuration",
+    "TapMeTheMoneyCooldown",
+    "TimeWarpCooldown",
+    "BruteMoneyDuration",
+    "BruteMoneyCooldown",
+    "ExpeditionSkillChance",
+    "ExpeditionSkillChanceCooldown",
+    "ExpeditionSkillFactionReward",
+    "ExpeditionSkillFactionRewardCooldown",
+    "ExpeditionSkillRapidity",
+    "ExpeditionSkillRapidityCooldown",
+    "ResetCooldownSkillCooldown",
+    "NightwellEmpowermentDuration",
+    "NightwellEmpowermentCooldown",
+    "HarvestTimeDuration",
+    "HarvestTimeCooldown",
+    "HailToTheKingCooldown",
+    "TimeToSleepCooldown",
+    "OverheatingCooldown",
+    "CoinReaperDuration",
+    "CoinReaperCooldown",
+    "ArmySacrificeDuration",
+    "ArmySacrificeCooldown",
+    "LowAdvertCooldown",
+    "BigAdvertCooldown",
 };

@@ -179,6 +179,7 @@ void Player::Update() {
     if (Engine::FrameTimer::Tick(_updateTickTimer, GetRuntime().DeltaTime(), _updateTickDelay)) {
         _saveTimer += 1;
         CountDownAffects();
+        _lastTickTime = GetCurrentTime();
     }
     if (_saveTimer >= _saveDelay) {
         _saveTimer = 0;
@@ -452,6 +453,57 @@ bool Player::SetPoint(PointType pointType, std::int64_t value) {
 
 bool Player::AddPoint(PointType pointType, std::int64_t value) {
     return SetPoint(pointType, std::int64_t{GetExactPointValue(pointType)} + value);
+}
+
+// --- artefacts -----------------------------------------------------------------------------------
+
+ArtifactsWrapper* Player::FindArtefact(std::int16_t artefactId) {
+    for (auto& entry : Data.Artefacts)
+        if (entry.id == artefactId) return &entry;
+    return nullptr;
+}
+
+bool Player::HasArtefact(std::int16_t artefactId) const {
+    return std::any_of(Data.Artefacts.begin(), Data.Artefacts.end(),
+                       [&](const ArtifactsWrapper& a) { return a.id == artefactId; });
+}
+
+bool Player::AddArtefact(const Artefact& artefact) {
+    if (HasArtefact(artefact.Id)) return false;
+    Data.Artefacts.push_back({artefact.Id, BigNumber::zero, false});
+    Synchronise();
+    SetArtefactBonus(artefact, true);
+    return true;
+}
+
+BigNumber Player::GetArtefactLevel(std::int16_t artefactId) const {
+    for (const auto& entry : Data.Artefacts)
+        if (entry.id == artefactId) return entry.levelData;
+    return BigNumber::zero;
+}
+
+void Player::SetArtefactBonus(const Artefact& artefact, bool bAdd) {
+    if (!artefact.IsUsableBy(Data.Faction)) return;
+    const BigNumber level = GetArtefactLevel(artefact.Id);
+    for (const ArtefactBonus& bonus : artefact.Bonus) {
+        const std::int64_t v = bonus.GetValue(level);
+        SetPoint(bonus.pointType, std::int64_t{GetExactPointValue(bonus.pointType)} + (bAdd ? v : -v));
+    }
+}
+
+bool Player::AdvanceArtefact(const Artefact& artefact, const BigNumber& value) {
+    ArtifactsWrapper* entry = FindArtefact(artefact.Id);
+    if (!entry) return false;
+    const BigNumber before = entry->levelData;
+    const BigNumber after = before + value;
+    entry->levelData = after;
+    Synchronise();
+    if (!artefact.IsUsableBy(Data.Faction)) return true;
+    for (const ArtefactBonus& bonus : artefact.Bonus) {
+        const std::int64_t delta = std::int64_t{bonus.GetValue(after)} - bonus.GetValue(before);
+        if (delta != 0) SetPoint(bonus.pointType, std::int64_t{GetExactPointValue(bonus.pointType)} + delta);
+    }
+    return true;
 }
 
 // --- affects -------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "game/numbers/BigNumberSigned.hpp"
 #include "game/numbers/CurrencyType.hpp"
 #include "game/player/Affect.hpp"
+#include "game/player/Artefact.hpp"
 #include "game/player/FactionType.hpp"
 #include "game/player/GameKey.hpp"
 #include "game/player/PlayerData.hpp"
@@ -114,6 +115,21 @@ public:
     bool SetPoint(PointType pointType, std::int64_t value);
     bool AddPoint(PointType pointType, std::int64_t value);
 
+    // --- artefacts (one entry per id in the record, in the order they were gained) ------------
+    bool HasArtefact(std::int16_t artefactId) const;
+    // Stores the artefact at level 0 and applies its bonus; false, changing nothing, when it is
+    // already owned.
+    bool AddArtefact(const Artefact& artefact);
+    // The owned artefact's level; zero when it is not owned.
+    BigNumber GetArtefactLevel(std::int16_t artefactId) const;
+    // Adds (or takes back) the artefact's bonuses at its current level; nothing for an artefact of
+    // another faction than the player's.
+    void SetArtefactBonus(const Artefact& artefact, bool bAdd);
+    // Raises the owned artefact's level by value and moves each bonus by its difference in a single
+    // change, so no point dips on the way (a dip of the mana maximum would cut the mana). False,
+    // changing nothing, when the artefact is not owned.
+    bool AdvanceArtefact(const Artefact& artefact, const BigNumber& value);
+
     // --- affects -----------------------------------------------------------------------------
     void AddAffect(AffectType affectType, std::int64_t duration, PointType point, std::int64_t value,
                    bool workOffline, bool bonusOverride);
@@ -128,6 +144,9 @@ public:
     bool RemoveAffect(AffectType affectType);
     // One second of every running affect; those that reach 0 end.
     void CountDownAffects();
+    // The device time of this run's last one-second tick (0 before the first): the ticks have
+    // counted the game's running effects down up to then.
+    std::int64_t LastTickTime() const { return _lastTickTime; }
 
 protected:
     void OnAwake() override;
@@ -147,7 +166,9 @@ private:
     const BigNumber* Level(const std::vector<UpgradesWrapper>& lists, FactionType type, int id,
                            const char* what) const;
     std::int32_t* PointSlot(PointType pointType);
+    ArtifactsWrapper* FindArtefact(std::int16_t artefactId);
 
+    std::int64_t _lastTickTime = 0;
     float _updateTickTimer = 0;
     float _updateTickDelay = 1;
     float _saveTimer = 0;

@@ -218,6 +218,7 @@ template <auto Member, Kind K = Kind::Plain, auto Tidy = nullptr> constexpr auto
 }
 
 void TidyFlags(Reader& r, std::vector<FlagWrapper>& flags);
+void TidyArtefacts(Reader& r, std::vector<ArtifactsWrapper>& artefacts);
 
 template <> struct Fields<PlayerData::Currency> {
     static constexpr Field<PlayerData::Currency> list[] = {Entry<&PlayerData::Currency::Value>("Value")};
@@ -282,7 +283,7 @@ template <> struct Fields<PlayerData> {
         Entry<&PlayerData::FactionUpgrades, Kind::SameLength>("FactionUpgrades"),
         Entry<&PlayerData::Upgrades, Kind::SameLength>("Upgrades"),
         Entry<&PlayerData::ShopBoosts, Kind::SameLength>("ShopBoosts"),
-        Entry<&PlayerData::Artefacts, Kind::AnyLength>("Artefacts"),
+        Entry<&PlayerData::Artefacts, Kind::AnyLength, TidyArtefacts>("Artefacts"),
         Entry<&PlayerData::Achievements, Kind::SameLength>("Achievements"),
         Entry<&PlayerData::Units, Kind::SameLength>("Units"),
         Entry<&PlayerData::Affects, Kind::AnyLength>("Affects"),
@@ -801,6 +802,24 @@ void TidyFlags(Reader& r, std::vector<FlagWrapper>& flags) {
         ++kept;
     }
     flags.resize(kept);
+}
+
+// An artefact is owned once: a repeated id would put its bonus back twice at every faction choice.
+// The first entry (the one gained first) is kept.
+void TidyArtefacts(Reader& r, std::vector<ArtifactsWrapper>& artefacts) {
+    std::vector<std::int16_t> seen;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < artefacts.size(); ++i) {
+        if (std::find(seen.begin(), seen.end(), artefacts[i].id) != seen.end()) {
+            r.Note(r.Place() + "[" + std::to_string(i) + "] repeats the artefact " +
+                   std::to_string(artefacts[i].id) + ": the first entry is kept");
+            continue;
+        }
+        seen.push_back(artefacts[i].id);
+        if (kept != i) artefacts[kept] = artefacts[i];
+        ++kept;
+    }
+    artefacts.resize(kept);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <cstddef>
+#include <string_view>
 
 // Index of the player's bonus points. Most count tenths of a percent (see Point).
 enum class PointType : int {
@@ -44,4 +47,49 @@ enum class PointType : int {
     ExpeditionKeyBaseValue = 39,
     OfflineProduction = 40,
     Max = 41,
+};
+
+// The enumerators' own names, by value, as catalogues write them ("TotalProduction").
+inline constexpr std::array<std::string_view, static_cast<std::size_t>(PointType::Max)> PointTypeNames = {
+    "None",
+    "TotalProduction",
+    "TapProductionOfTotalPct",
+    "TapProduction",
+    "BuildingProductionTier0",
+    "BuildingProductionTier1",
+    "BuildingProductionTier2",
+    "BuildingProductionTier3",
+    "BuildingProductionTier4",
+    "BuildingProductionTier5",
+    "BuildingProductionTier6",
+    "BuildingProductionTier7",
+    "BuildingProductionTier8",
+    "BuildingProductionTier9",
+    "ExpeditionRapidity",
+    "ExpeditionChance",
+    "ExpeditionReward",
+    "DisenchantRate",
+    "FactionCoinDrop",
+    "AutoTapPerSecond",
+    "SoulTotalProduction",
+    "SoulOfflineProduction",
+    "SoulExpeditionRewardQuality",
+    "SoulFactionCoinDrop",
+    "SoulDisenchantRate",
+    "SoulAutoTapPerSecond",
+    "SoulTapProduction",
+    "CoinReaperPower",
+    "SkillCooldownReduce",
+    "TimeWarpPower",
+    "HailToTheKingPower",
+    "Mana",
+    "MaxMana",
+    "ManaRegen",
+    "AncientCoinDrop",
+    "SoulAncientCoinDrop",
+    "SoulMana",
+    "SoulManaRegen",
+    "UnitCostReduce",
+    "ExpeditionKeyBaseValue",
+    "OfflineProduction",
 };

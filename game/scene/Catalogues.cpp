@@ -1,11 +1,21 @@
 #include "game/scene/Catalogues.hpp"
 
+#include "game/army/UnitManager.hpp"
+#include "game/artefacts/ArtefactCatalogue.hpp"
 #include "game/buildings/BuyCountWindow.hpp"
 #include "game/flow/FactionCatalogue.hpp"
+#include "game/skills/SkillCatalogue.hpp"
+#include "game/upgrades/UpgradeCatalogue.hpp"
 
 namespace Game {
 
 namespace {
+
+// What can lower unit prices, with the most each can give. The features that give UnitCostReduce
+// points (upgrades, artefacts, boosts) add theirs here as they join the game.
+std::vector<UnitCostReduceSource> UnitCostReduceSources() {
+    return {};
+}
 
 bool Reads(const CatalogueEntry& entry, const std::string& file) {
     if (!entry.files.empty() && entry.files.back() == '/') return file.rfind(entry.files, 0) == 0;
@@ -24,6 +34,16 @@ const std::vector<CatalogueEntry>& Catalogues() {
          }},
         // The game's own catalogue, read once: the check and the game see the same records.
         {FactionCatalogue::Folder, [] { return FactionCatalogue::Get().Problems(); }},
+        {ArtefactCatalogue::File, [] { return ArtefactCatalogue::Get().Problems(); }},
+        {UnitCatalogue::Folder,
+         [] {
+             std::vector<Data::Problem> problems = UnitCatalogue::Get().Problems();
+             for (Data::Problem& p : UnitCatalogue::CheckCostReduce(UnitCostReduceSources()))
+                 problems.push_back(std::move(p));
+             return problems;
+         }},
+        {SkillCatalogue::File, [] { return SkillCatalogue::Get().Problems(); }},
+        {UpgradeCatalogue::Folder, [] { return UpgradeCatalogue::Get().Problems(); }},
     };
     return entries;
 }

@@ -25,12 +25,16 @@ MainScene BuildMainScene(Engine::Runtime& runtime) {
     Wiring::ConnectTutorial(*scene.gameManager, scene.ui, scene.tutorial);
 
     Parts::AddBuildings(runtime, scene);
+    Parts::AddArmy(runtime, scene);
     Parts::AddFactionChoice(runtime, scene);
     Parts::AddWelcome(runtime, scene);
+    Parts::AddSkills(runtime, scene);
     Parts::AddConsent(runtime, scene);
     Parts::AddAutoTapper(runtime, scene);
     Parts::AddFactions(runtime, scene);
+    Parts::AddArtefacts(runtime, scene);
     Parts::AddStartUp(runtime, scene);
+    Parts::AddUpgrades(runtime, scene);
     return scene;
 }
 

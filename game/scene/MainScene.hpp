@@ -15,10 +15,15 @@
 namespace UI::Windows {
 class BuildingsWindow;
 class BuyCountWindow;
+class UnitWindow;
 class FactionSelectWindow;
+class SkillWindow;
 class WelcomeAgainWindow;
+class UpgradeWindow;
 } // namespace UI::Windows
 class AdRequestWindow;
+class SkillManager;
+class UpgradeHandler;
 
 namespace Game {
 
@@ -31,13 +36,18 @@ struct MainScene {
     UI::Prefabs::Tutorial tutorial;
     UI::Windows::BuildingsWindow* buildingsWindow = nullptr;
     UI::Windows::BuyCountWindow* buyCountWindow = nullptr;
+    UI::Windows::UnitWindow* unitWindow = nullptr;
     UI::Windows::FactionSelectWindow* factionSelectWindow = nullptr;
     UI::Windows::WelcomeAgainWindow* welcomeAgainWindow = nullptr;
     AdRequestWindow* adRequestWindow = nullptr;
+    SkillManager* skillManager = nullptr;
+    UI::Windows::SkillWindow* skillWindow = nullptr;
     AutoTapper* autoTapper = nullptr;
     FactionManager* factionManager = nullptr;
     std::vector<Faction*> factions;
     LoadManager* loadManager = nullptr;
+    UI::Windows::UpgradeWindow* upgradeWindow = nullptr;
+    UpgradeHandler* upgradeHandler = nullptr;
 };
 
 // Builds the main scene into a fresh runtime: the record is loaded first, the start-up sequence

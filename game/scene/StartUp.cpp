@@ -1,5 +1,6 @@
 #include "game/consent/PrivacyConsent.hpp"
 #include "game/scene/Parts.hpp"
+#include "game/soul/FactionSelectWindow.hpp"
 
 namespace Game::Parts {
 
@@ -20,6 +21,8 @@ void AddStartUp(Engine::Runtime& runtime, MainScene& scene) {
     steps.closeLoading = [loading] { loading->CloseWindow(); };
     UI::AudioControl* audio = scene.ui.audio;
     steps.applyAudioSetting = [audio] { audio->SetAudioSetting(); };
+    if (UI::Windows::FactionSelectWindow* choice = scene.factionSelectWindow)
+        steps.finishInterruptedReload = [choice] { choice->FinishInterruptedReload(); };
     steps.restartHalfDoneLessons = [] {
         if (TutorialManager* tutorial = TutorialManager::Existing()) tutorial->SetTutorialCompleteIfStarted();
     };

@@ -100,24 +100,25 @@ void FactionSelectWindow::SetFaction(FactionType faction) {
         if (WindowsManager* registry = Registry()) loadWnd = registry->loadWnd;
     _reloading = true;
     _faction = faction;
-    // No other save (autosave, pause) may store the faction before its bonuses are back. The hold
-    // ends with the reload, or if this window stops showing and so ends it half-way.
-    if (Player* player = Player::Instance())
-        player->HoldWritesWhile([window = Engine::Weak<FactionSelectWindow>(this)] {
-            FactionSelectWindow* w = window.Get();
-            return w && w->_reloading && w->Object().ActiveInHierarchy();
-        });
     if (loadWnd) loadWnd->OpenWindow();
     StartRoutine(LoadFaction(faction));
 }
 
 Engine::Routine FactionSelectWindow::LoadFaction(FactionType faction) {
     co_await Engine::WaitForSeconds{BeforeChoiceWait};
-    // The choice lives in memory until the reload has put every bonus back; only then is it written
-    // (a game closed before then starts with the faction choice again).
     if (Player* player = Player::Instance()) {
+        // The choice and its mark in one write: a game closed from now on starts with this faction
+        // and puts back whatever the mark says has not come back yet.
         player->Data.Faction = faction;
-        player->Synchronise();
+        player->SetFlag(ReapplyPendingFlag, BigNumber::From(static_cast<int>(ReloadPart::SkillList)), true);
+        player->Save();
+        // Until the final write no other save (autosave, pause) writes a half-done reload. The hold
+        // ends with the reload, or if this window stops showing and so ends it half-way; the mark
+        // stays right either way, since it moves with each part in memory.
+        player->HoldWritesWhile([window = Engine::Weak<FactionSelectWindow>(this)] {
+            FactionSelectWindow* w = window.Get();
+            return w && w->_reloading && w->Object().ActiveInHierarchy();
+        });
     }
     if (FactionManager* factions = FactionManager::Instance()) factions->OnChangeFaction();
     co_await Engine::WaitForSeconds{WorldWait};
@@ -127,16 +128,74 @@ Engine::Routine FactionSelectWindow::LoadFaction(FactionType faction) {
     StartRoutine(ReloadGameAfterSelect());
 }
 
+void FactionSelectWindow::Reapply(ReloadPart part) {
+    Player* player = Player::Instance();
+    if (!player) return;
+    if (BigNumber::GetInt(player->GetFlag(ReapplyPendingFlag)) != static_cast<int>(part)) return;
+    GameManager* gm = GameManager::Instance();
+    const FactionType faction = player->Data.Faction;
+    switch (part) {
+    case ReloadPart::SkillList:
+        Run(reloadSteps.reloadSkillList);
+        break;
+    case ReloadPart::Upgrades:
+        Run(reloadSteps.reloadUpgrades);
+        break;
+    case ReloadPart::FactionPointUpgrades:
+        Run(reloadSteps.reloadFactionPointUpgrades);
+        break;
+    case ReloadPart::BoughtBoosts:
+        Run(reloadSteps.returnBoughtBoosts);
+        break;
+    case ReloadPart::ElfMana:
+        if (faction == FactionType::Elf) {
+            player->AddPoint(PointType::MaxMana, ElfManaBonus);
+            player->AddPoint(PointType::Mana, ElfManaBonus);
+        }
+        break;
+    case ReloadPart::ArtefactBonuses:
+        Run(reloadSteps.restoreArtefactBonuses);
+        break;
+    case ReloadPart::ExpeditionKeys:
+        if (gm) {
+            // Keys are refilled to the base value, whatever was held.
+            player->SetCurrency(BigNumber::zero, CurrencyType::ExpeditionKey);
+            gm->AddCurrency(BigNumber::From(player->GetPoint(PointType::ExpeditionKeyBaseValue)),
+                            CurrencyType::ExpeditionKey);
+        }
+        break;
+    case ReloadPart::PlayCount:
+        if (gm && IsPlayable(faction)) gm->AddFlag(PlayCountFlag(faction), BigNumber::one, true);
+        break;
+    case ReloadPart::Done:
+        return;
+    }
+    player->SetFlag(ReapplyPendingFlag, BigNumber::From(static_cast<int>(part) + 1), true);
+}
+
+bool FactionSelectWindow::FinishInterruptedReload() {
+    Player* player = Player::Instance();
+    if (!player) return false;
+    const int next = BigNumber::GetInt(player->GetFlag(ReapplyPendingFlag));
+    // A mark without a faction has nothing to finish: the next choice starts its own.
+    if (next <= 0 || !IsPlayable(player->Data.Faction)) return false;
+    Engine::Log::Info("FactionSelectWindow: finishing the faction reload a closed game left half-done");
+    for (int part = next; part < static_cast<int>(ReloadPart::Done); ++part)
+        Reapply(static_cast<ReloadPart>(part));
+    player->SetFlag(ReapplyPendingFlag, BigNumber::zero, true);
+    player->Save();
+    return true;
+}
+
 Engine::Routine FactionSelectWindow::ReloadGameAfterSelect() {
-    const FactionType faction = _faction;
-    Run(reloadSteps.reloadSkillList);
+    Reapply(ReloadPart::SkillList);
     co_await Engine::WaitForSeconds{StepWait};
-    Run(reloadSteps.reloadUpgrades);
+    Reapply(ReloadPart::Upgrades);
     co_await Engine::WaitForSeconds{StepWait};
-    Run(reloadSteps.reloadFactionPointUpgrades);
+    Reapply(ReloadPart::FactionPointUpgrades);
     if (loadWnd) loadWnd->SetProgress(ListsTarget);
     co_await Engine::WaitForSeconds{StepWait};
-    Run(reloadSteps.returnBoughtBoosts);
+    Reapply(ReloadPart::BoughtBoosts);
     co_await Engine::WaitForSeconds{StepWait};
 
     // The windows are rebuilt from the new world: a slow load is waited for.
@@ -154,27 +213,21 @@ Engine::Routine FactionSelectWindow::ReloadGameAfterSelect() {
     if (loadWnd) loadWnd->SetProgress(InterfaceTarget);
     co_await Engine::WaitForSeconds{StepWait};
 
+    Reapply(ReloadPart::ElfMana);
+    Reapply(ReloadPart::ArtefactBonuses);
+    Reapply(ReloadPart::ExpeditionKeys);
     Player* player = Player::Instance();
-    GameManager* gm = GameManager::Instance();
-    if (player && faction == FactionType::Elf) {
-        player->AddPoint(PointType::MaxMana, ElfManaBonus);
-        player->AddPoint(PointType::Mana, ElfManaBonus);
-    }
-    Run(reloadSteps.restoreArtefactBonuses);
-    if (player && gm) {
-        // Keys are refilled to the base value, whatever was held.
-        player->SetCurrency(BigNumber::zero, CurrencyType::ExpeditionKey);
-        gm->AddCurrency(BigNumber::From(player->GetPoint(PointType::ExpeditionKeyBaseValue)),
-                        CurrencyType::ExpeditionKey);
-    }
     if (player && player->Data.FirstPlay) TutorialHook::Perform(TapLesson);
     if (loadWnd) loadWnd->SetProgress(BonusesTarget);
     co_await Engine::WaitForSeconds{StepWait};
 
-    if (gm && IsPlayable(faction)) gm->AddFlag(PlayCountFlag(faction), BigNumber::one, true);
-    // The one write of the chosen faction, with everything it brings back.
+    Reapply(ReloadPart::PlayCount);
+    // The reload's final write: everything the choice brought back, and the mark cleared.
     _reloading = false;
-    if (player) player->Save();
+    if (player) {
+        player->SetFlag(ReapplyPendingFlag, BigNumber::zero, true);
+        player->Save();
+    }
     if (loadWnd) {
         loadWnd->SetProgress(DoneTarget);
         loadWnd->CloseWindow();

@@ -22,7 +22,8 @@ constexpr R GoldRoutes[] = {R::UpgradeItems, R::UnitItems, R::BuildingBuyButtons
                             R::SkillUpgradeButtons};
 constexpr R FactionCoinRoutes[] = {R::ExchangeButton, R::FactionUpgradeItems};
 constexpr R GemRoutes[] = {R::ShopCategoryButtons};
-constexpr R GoddessCoinRoutes[] = {R::SoulButtons};
+// Goddess coins pay the faction-free talents.
+constexpr R GoddessCoinRoutes[] = {R::SoulButtons, R::FactionUpgradeItems};
 constexpr R AncientCoinRoutes[] = {R::ArtefactItems};
 
 std::span<const RefreshRoute> RoutesOf(CurrencyType type) {

@@ -64,6 +64,36 @@ const counters = (page) =>
     return { frames: h.frames, framesRun: h.framesRun, animationFrames: h.animationFrames, elapsed: h.elapsed };
   });
 
+/** Lets every playing clip end, then watches the page at rest for `seconds`: the animation frames
+ * asked for, the frames the engine ran and the seconds it counted, and the gold texts shown. */
+async function rest(page, seconds) {
+  await page.waitForFunction(() => document.getAnimations().every((a) => a.playState !== 'running'), null, { timeout: 5000 });
+  const before = await counters(page);
+  const shown = new Set();
+  const start = Date.now();
+  while (Date.now() - start < seconds * 1000) {
+    shown.add(await textAt(page, GOLD));
+    await new Promise((resume) => setTimeout(resume, 100));
+  }
+  const after = await counters(page);
+  return {
+    animationFrames: after.animationFrames - before.animationFrames,
+    ran: after.framesRun - before.framesRun,
+    counted: after.elapsed - before.elapsed,
+    wall: (Date.now() - start) / 1000,
+    shown,
+  };
+}
+
+// The task bar's windows, each with its own periodic refresh.
+const WINDOWS = [
+  ['buildingBtn', BUILDINGS],
+  ['upgradeBtn', 'UI/Windows/UpgradeWindow'],
+  ['unitsBtn', 'UI/Windows/UnitWindow'],
+  ['spellBtn', 'UI/Windows/SkillWindow'],
+  ['artifactsBtn', 'UI/Windows/ArtefactWindow'],
+];
+
 const setVisibility = (page, state) =>
   page.evaluate((s) => {
     Object.defineProperty(document, 'visibilityState', { value: s, configurable: true });
@@ -79,28 +109,39 @@ describe('light on a phone', () => {
     try {
       await openGame(page, game.server.url);
       await playUntilTheWorldPays(page);
-      // Let the closing window's clip and the last taps' popups end.
-      await page.waitForFunction(() => document.getAnimations().every((a) => a.playState !== 'running'), null, { timeout: 5000 });
-      const before = await counters(page);
-      const shown = new Set();
-      const start = Date.now();
-      while (Date.now() - start < 5000) {
-        shown.add(await textAt(page, GOLD));
-        await new Promise((resume) => setTimeout(resume, 100));
-      }
-      const after = await counters(page);
-      const wall = (Date.now() - start) / 1000;
-      assert.equal(after.animationFrames - before.animationFrames, 0, 'no animation frame was asked for');
+      const { animationFrames, ran, counted, wall, shown } = await rest(page, 5);
+      assert.equal(animationFrames, 0, 'no animation frame was asked for');
       assert.ok(shown.size >= 4, `the gold changed each second: ${[...shown].join(' ')}`);
       // The engine woke for what was due, and its clock kept up with the wall clock.
-      const ran = after.framesRun - before.framesRun;
       assert.ok(ran >= 4 && ran <= 20, `${ran} frames run in 5 s`);
-      const counted = after.elapsed - before.elapsed;
       assert.ok(Math.abs(counted - wall) < 1.2, `the engine counted ${counted.toFixed(2)} s in ${wall.toFixed(2)} s`);
       // A tap wakes it at once.
       const gold = Number(await textAt(page, GOLD));
       await page.touchscreen.tap(200, 420);
       await waitFor(async () => Number(await textAt(page, GOLD)) > gold, { timeout: 500, what: 'the tap to pay' });
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('every window of the task bar lets the page sleep, open and after closing', async () => {
+    const { context, page, errors } = await newPhonePage(game.browser);
+    try {
+      await openGame(page, game.server.url);
+      await playUntilTheWorldPays(page);
+      for (const [button, window] of WINDOWS) {
+        await page.tap(node(`UI/Taskbar/buttons/${button}`));
+        await waitForShown(page, window);
+        const open = await rest(page, 2);
+        assert.equal(open.animationFrames, 0, `${window} open: no animation frame`);
+        assert.ok(open.shown.size >= 2, `${window} open: the gold still pays`);
+        await page.tap(node(`${window}/closeButton`));
+        await waitForHidden(page, window);
+      }
+      const closed = await rest(page, 5);
+      assert.equal(closed.animationFrames, 0, 'all closed again: no animation frame');
+      assert.ok(closed.ran <= 20, `${closed.ran} frames run in 5 s`);
       assert.deepEqual(errors, []);
     } finally {
       await context.close();

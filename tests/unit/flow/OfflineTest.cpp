@@ -249,6 +249,33 @@ TEST_F(OfflineAffectsTest, EachSecondAwayIsChargedToOfflineEffectsOnceAndNeverBe
     EXPECT_FALSE(player().IsAffectActive(AffectType::BigAdvertCooldown));
 }
 
+// The loading screen's seconds are counted by the ticks as they pass; the start charges only the
+// absence before it.
+TEST_F(OfflineAffectsTest, TheStartUpChargesTheAbsenceOnceWhileTheClockRunsThroughLoading) {
+    PlayerData data = Producer(4000);
+    Affect cooldown;
+    cooldown.type = AffectType::LowAdvertCooldown;
+    cooldown.duration = 5000;
+    cooldown.workOffline = true;
+    data.Affects.push_back(cooldown);
+    StoreConsent();
+    StoreRecord(data);
+    Start();
+    // The device clock follows the frames, as it does on a phone.
+    const int framesPerSecond = static_cast<int>(1 / host.FrameTime() + 0.5);
+    std::int64_t seconds = 0;
+    for (int frame = 1; !scene.loadManager->isGameLoaded && frame < 20 * framesPerSecond; ++frame) {
+        host.Step();
+        if (frame % framesPerSecond == 0) {
+            host.AddWallClock(1);
+            ++seconds;
+        }
+    }
+    ASSERT_TRUE(scene.loadManager->isGameLoaded);
+    ASSERT_GT(seconds, 0);
+    EXPECT_EQ(Duration(AffectType::LowAdvertCooldown), 1000 - seconds);
+}
+
 TEST_F(OfflineAffectsTest, TheStartUpChargesTheTimeSinceTheLastPause) {
     PlayerData data = Producer(4000);
     Affect cooldown;

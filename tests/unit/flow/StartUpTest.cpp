@@ -70,7 +70,8 @@ TEST_F(StartUpTest, TheLoadingSequenceKeepsItsWaitsAndFillsTheBarInSteps) {
         second->SetActive(false);
     }
     Watch(*second);
-    scene.loadManager->ManagersToLoad.push_back(second);
+    // The timeline of two managers, whichever others the scene's parts list.
+    scene.loadManager->ManagersToLoad = {&scene.tutorial.manager->Object(), second};
     RunLoading();
 
     // Nominal game time of each step; every wait is timed from the step it follows, and ends in the
@@ -111,8 +112,7 @@ TEST_F(StartUpTest, AnEmptyEntryCostsNoWaitAndNoProgress) {
         second->SetActive(false);
     }
     Watch(*second);
-    scene.loadManager->ManagersToLoad.push_back(nullptr);
-    scene.loadManager->ManagersToLoad.push_back(second);
+    scene.loadManager->ManagersToLoad = {&scene.tutorial.manager->Object(), nullptr, second};
     RunLoading();
     ASSERT_GE(log.size(), 2u);
     ASSERT_EQ(log.front().step, "SecondManager on");
@@ -174,10 +174,10 @@ TEST_F(StartUpTest, TheSettingsShowThePrivacyDialogAgainAndTaskButtonsWithoutAWi
     const auto* ads = host.consentDialog.shown[0].FindToggle(PrivacyConsent::AdsToggleId);
     ASSERT_NE(ads, nullptr);
     EXPECT_FALSE(ads->value) << "shows the stored answer";
-    // This game has the buildings window; the upgrade window, the army and the rest come later.
-    EXPECT_TRUE(host.Visible("UI/Taskbar/buttons/buildingBtn"));
-    for (const char* b :
-         {"upgradeBtn", "unitsBtn", "artifactsBtn", "spellBtn", "achievBtn", "itemshopBtn", "soulBtn"})
+    // This game has the buildings, upgrade, army, artefact and spell windows; the rest come later.
+    for (const char* b : {"buildingBtn", "upgradeBtn", "unitsBtn", "artifactsBtn", "spellBtn"})
+        EXPECT_TRUE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b;
+    for (const char* b : {"achievBtn", "itemshopBtn", "soulBtn"})
         EXPECT_FALSE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b;
 }
 

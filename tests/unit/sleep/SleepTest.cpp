@@ -1,6 +1,6 @@
 // A host that sleeps through quiet frames (Engine::FrameSleep) shows exactly what a host that runs
 // every frame shows: the same view ops at the same frames and game times, over ten minutes of a
-// world with taps, a window and purchases.
+// world with taps, windows and purchases.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,10 +40,11 @@ struct Shows {
     std::vector<Shown> shown;
     std::uint64_t framesRun = 0;
     std::string gold;
+    std::int32_t cooldownLeft = 0;
 };
 
-// One game in a headless host: an Orc player with a few buildings, consent given, and a mirror of
-// what the screen shows.
+// One game in a headless host: an Orc player with a few buildings and a spell, consent given, and
+// a mirror of what the screen shows.
 class World {
 public:
     World() {
@@ -53,6 +54,8 @@ public:
         data.Faction = FactionType::Orc;
         data.BuildingsCount[0].data = BigNumber::From(7);
         data.BuildingsCount[1].data = BigNumber::From(2);
+        // Golden Touch learned: cast, it drains mana and runs a cooldown and a duration.
+        data.Skills[0].data[1].data = BigNumber::From(1);
         host.preferences.Put(Player::GameKey, SaveCodec::Encode(data, host.crypto, host.device.identifier));
         scene = Game::BuildMainScene(host.Runtime());
         Take(nullptr);
@@ -67,6 +70,7 @@ public:
             RunFrame(run);
         }
         run.gold = Gold();
+        run.cooldownLeft = scene.player->GetAffectLeftDuration(AffectType::TapMeTheMoneyCooldown);
         return run;
     }
 
@@ -89,6 +93,7 @@ public:
             RunFrame(run);
         }
         run.gold = Gold();
+        run.cooldownLeft = scene.player->GetAffectLeftDuration(AffectType::TapMeTheMoneyCooldown);
         return run;
     }
 
@@ -97,6 +102,8 @@ private:
     using Script = std::multimap<std::uint64_t, std::function<void()>>;
     static constexpr const char* BuyButton =
         "UI/Windows/BuildingsWindow/scroll/listContener/BuildingItem[0]/buyButton";
+    static constexpr const char* CastButton =
+        "UI/Windows/SkillWindow/scroll/listParent/SkillItem[1]/buttons/useButton";
 
     Engine::Runtime& Rt() { return host.Runtime(); }
     std::string Gold() { return scene.player->GetCurrencyValue(CurrencyType::NormalCoin).ToString(); }
@@ -117,6 +124,14 @@ private:
         s.emplace(at(103), [this] { Click(BuyButton); });
         s.emplace(at(104), [this] { Click(BuyButton); });
         s.emplace(at(300), [this] { Click("UI/Windows/BuildingsWindow/closeButton"); });
+        // The windows with refreshes of their own: mana and cooldowns, the expedition, the offers.
+        s.emplace(at(320), [this] { Click("UI/Taskbar/buttons/spellBtn"); });
+        s.emplace(at(325), [this] { Click(CastButton); });
+        s.emplace(at(380), [this] { Click("UI/Windows/SkillWindow/closeButton"); });
+        s.emplace(at(420), [this] { Click("UI/Taskbar/buttons/unitsBtn"); });
+        s.emplace(at(470), [this] { Click("UI/Windows/UnitWindow/closeButton"); });
+        s.emplace(at(490), [this] { Click("UI/Taskbar/buttons/upgradeBtn"); });
+        s.emplace(at(540), [this] { Click("UI/Windows/UpgradeWindow/closeButton"); });
         return s;
     }
 
@@ -172,6 +187,9 @@ TEST(SleepTest, SleepingThroughQuietFramesShowsWhatRunningEveryFrameShows) {
         ASSERT_EQ(sleeping.shown[i].ops, stepped.shown[i].ops) << "view change " << i;
     }
     EXPECT_EQ(sleeping.gold, stepped.gold);
+    // The spell was cast, and its cooldown counted down alike.
+    EXPECT_GT(stepped.cooldownLeft, 0);
+    EXPECT_EQ(sleeping.cooldownLeft, stepped.cooldownLeft);
     // At rest the host slept: it ran a small part of the frames.
     EXPECT_LT(sleeping.framesRun * 10, stepped.framesRun) << sleeping.framesRun << " frames run";
 }

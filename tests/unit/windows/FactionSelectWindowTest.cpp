@@ -93,15 +93,12 @@ protected:
              }},
             {"first lesson starts", [this] { return Ran("0.0"); }},
             {"elf play counted", [this] { return player->GetFlag("elfPlayCount") == BigNumber::one; }},
-            {"faction written",
-             [this, lastStored = std::string()]() mutable {
-                 // Decoding is slow: only a changed save is read.
-                 const std::string now = host().preferences.GetString(Player::GameKey);
-                 if (now == lastStored) return false;
-                 lastStored = now;
-                 auto stored = StoredRecord();
-                 return stored && stored->Faction == FactionType::Elf;
-             }},
+            {"faction written with its mark", Stored([](const PlayerData& d) {
+                 return d.Faction == FactionType::Elf && MarkOf(d) == 1;
+             })},
+            {"everything written, mark cleared", Stored([](const PlayerData& d) {
+                 return d.Faction == FactionType::Elf && MarkOf(d) == 0 && Flag(d, "elfPlayCount") == 1;
+             })},
             {"loading window closes",
              [this] { return ui.loadingWindow->GetState() == UI::UIWindow::State::Closing; }},
             {"faction lesson ends", [this] { return Ran("7.2"); }},
@@ -128,6 +125,23 @@ protected:
         return rows;
     }
 
+    // A probe of the stored record; decoding is slow, so only a changed save is read.
+    std::function<bool()> Stored(std::function<bool(const PlayerData&)> test) {
+        return [this, test, lastStored = std::string(), last = false]() mutable {
+            const std::string now = host().preferences.GetString(Player::GameKey);
+            if (now == lastStored) return last;
+            lastStored = now;
+            auto stored = StoredRecord();
+            return last = stored && test(*stored);
+        };
+    }
+    static int Flag(const PlayerData& d, const std::string& name) {
+        for (const auto& f : d.Flags)
+            if (f.flagName == name) return BigNumber::GetInt(f.bigValue);
+        return 0;
+    }
+    static int MarkOf(const PlayerData& d) { return Flag(d, FactionSelectWindow::ReapplyPendingFlag); }
+
     std::function<bool()> Happened(std::string what) {
         return [this, what] { return std::find(happened.begin(), happened.end(), what) != happened.end(); };
     }
@@ -152,6 +166,7 @@ TEST_F(FactionReloadTest, TheReloadRunsEveryStepAtItsTimeWithItsLoadingTarget) {
         {0.00, "loading window opens", 0},
         {0.50, "faction chosen, in memory", 0},
         {0.50, "its world loads", 0},
+        {0.50, "faction written with its mark", 0},
         {1.50, "loading target", 0.25f},
         {2.50, "skills reloaded", 0.5f},
         {2.50, "loading target", 0.5f},
@@ -169,7 +184,7 @@ TEST_F(FactionReloadTest, TheReloadRunsEveryStepAtItsTimeWithItsLoadingTarget) {
         {4.50, "first lesson starts", 0.9f},
         {4.50, "loading target", 0.9f},
         {4.75, "elf play counted", 1},
-        {4.75, "faction written", 1},
+        {4.75, "everything written, mark cleared", 1},
         {4.75, "loading window closes", 1},
         {4.75, "faction lesson ends", 1},
         {4.75, "faction window closes", 1},
@@ -183,20 +198,27 @@ TEST_F(FactionReloadTest, TheReloadRunsEveryStepAtItsTimeWithItsLoadingTarget) {
     EXPECT_FALSE(host().Visible("UI/Windows/LoadingWindow"));
 }
 
-TEST_F(FactionReloadTest, TheChoiceReachesStorageOnlyWithTheEndOfTheReload) {
+TEST_F(FactionReloadTest, TheChoiceIsWrittenWithItsMarkAndNothingElseUntilTheEndOfTheReload) {
     Choose(static_cast<int>(FactionType::Undead));
-    host().Advance(3.0);
-    // The tab is hidden half-way (the save on pause) and the autosave comes due: neither may store
-    // the faction before its bonuses are back.
+    host().Advance(0.5);
+    ASSERT_TRUE(StoredRecord());
+    EXPECT_EQ(StoredRecord()->Faction, FactionType::Undead) << "a game closed now keeps its choice";
+    EXPECT_EQ(MarkOf(*StoredRecord()), 1) << "and puts back every part at its next start";
+    host().Advance(2.5);
+    EXPECT_EQ(BigNumber::GetInt(player->GetFlag(FactionSelectWindow::ReapplyPendingFlag)), 4)
+        << "skills, upgrades and talents are back in memory";
+    // The tab is hidden half-way (the save on pause) and the autosave comes due: neither stores a
+    // half-done reload.
     host().Pause(true);
     host().Pause(false);
     EXPECT_FALSE(player->Save());
     host().Advance(1.7);
-    ASSERT_EQ(player->Data.Faction, FactionType::Undead);
-    ASSERT_TRUE(StoredRecord());
-    EXPECT_EQ(StoredRecord()->Faction, FactionType::None) << "a game closed now starts with the choice again";
+    EXPECT_EQ(MarkOf(*StoredRecord()), 1);
+    EXPECT_EQ(StoredRecord()->Currencies[static_cast<std::size_t>(CurrencyType::ExpeditionKey)].Value,
+              BigNumber::From(99));
     host().Advance(0.1);
-    EXPECT_EQ(StoredRecord()->Faction, FactionType::Undead);
+    EXPECT_EQ(MarkOf(*StoredRecord()), 0);
+    EXPECT_EQ(Flag(*StoredRecord(), "undeadPlayCount"), 1);
     EXPECT_EQ(StoredRecord()->Flags.size(), player->Data.Flags.size()) << "written with what came back";
 }
 
@@ -277,7 +299,7 @@ TEST_F(SlowWorldTest, TheWindowsAreResetOnlyOnceTheWorldHasLoaded) {
     EXPECT_EQ(at("task bar shown"), at("windows reset") + 0.5);
     EXPECT_EQ(at("task bar buttons follow the lessons"), at("windows reset") + 0.75);
     EXPECT_EQ(at("Elf mana +10"), at("windows reset") + 1.0);
-    EXPECT_EQ(at("faction written"), at("windows reset") + 1.25);
+    EXPECT_EQ(at("everything written, mark cleared"), at("windows reset") + 1.25);
 }
 
 } // namespace

@@ -10,6 +10,8 @@ import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { artefactSprites } from "./icons-artefacts.mjs";
+import { UPGRADE_SPRITES } from "./upgradeIcons.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(import.meta.url);
@@ -46,6 +48,51 @@ export const SPRITES = {
   hide: ["sight-disabled", "#e9dfc8"],
   guide: ["wizard-face", "#f3e6c4"],
   "help-arrow": ["pointing", "#ffe27a"],
+  // The army (data/units and the unit window).
+  "unit-militia": ["pitchfork", "#e9dfc8"],
+  "unit-footman": ["swordman", "#e9dfc8"],
+  "unit-crossbowman": ["crossbow", "#e9dfc8"],
+  "unit-paladin": ["templar-shield", "#f3d98a"],
+  "unit-knight": ["mounted-knight", "#e9dfc8"],
+  "unit-griffin-rider": ["griffin-symbol", "#f3d98a"],
+  "unit-scout": ["hooded-figure", "#cfe8c0"],
+  "unit-archer": ["archer", "#cfe8c0"],
+  "unit-wisp": ["spark-spirit", "#e6ffb0"],
+  "unit-ranger": ["robin-hood-hat", "#cfe8c0"],
+  "unit-druid": ["wizard-staff", "#cfe8c0"],
+  "unit-eagle-rider": ["eagle-emblem", "#e6ffb0"],
+  "unit-skeleton": ["skeleton", "#ded6ee"],
+  "unit-ghoul": ["bone-gnawer", "#ded6ee"],
+  "unit-zombie-horde": ["shambling-zombie", "#b6e8c8"],
+  "unit-wraith": ["spectre", "#ded6ee"],
+  "unit-lich": ["crowned-skull", "#ded6ee"],
+  "unit-bone-dragon": ["dragon-head", "#b6e8c8"],
+  "unit-grunt": ["orc-head", "#f0d2b8"],
+  "unit-wolf-raider": ["direwolf", "#f0d2b8"],
+  "unit-axe-thrower": ["battered-axe", "#f0d2b8"],
+  "unit-troll": ["troll", "#f3b58a"],
+  "unit-warchief": ["warlord-helmet", "#f0d2b8"],
+  "unit-wyvern-rider": ["wyvern", "#f3b58a"],
+  "expedition-0": ["trail", "#cfe8c0"],
+  "expedition-1": ["crossed-swords", "#f2c14e"],
+  "expedition-2": ["dragon-head", "#e86f3a"],
+  "expedition-march": ["walking-boot", "#e9dfc8"],
+  "expedition-chest": ["open-treasure-chest", "#f2c14e"],
+  // The skills (data/skills.json).
+  "skill-time-warp": ["sands-of-time", "#c9b8ff"],
+  "skill-golden-touch": ["click", "#f2c14e"],
+  "skill-market-day": ["coins-pile", "#f2c14e"],
+  "skill-kings-tribute": ["crown", "#e2b647"],
+  "skill-scouts-blessing": ["clover", "#8fe08f"],
+  "skill-moonwell-blessing": ["moon-orbit", "#9fd0ff"],
+  "skill-swift-wind": ["wind-slap", "#bfe8ff"],
+  "skill-harvest-song": ["wheat", "#e8d27a"],
+  "skill-bone-tithe": ["sacrificial-dagger", "#e07a7a"],
+  "skill-eternal-slumber": ["night-sleep", "#b895ff"],
+  "skill-coin-reaper": ["reaper-scythe", "#7fe0c4"],
+  "skill-forge-overheat": ["anvil-impact", "#ff8a3d"],
+  "skill-war-spoils": ["open-treasure-chest", "#e2b647"],
+  "skill-bloodrage": ["enrage", "#e8553a"],
   // The faction worlds (data/factions): drawn white, tinted by the world's colour.
   "world-anvil": ["anvil", "#ffffff"],
   "world-anvil-impact": ["anvil-impact", "#ffffff"],
@@ -103,6 +150,8 @@ export const SPRITES = {
   "world-white-tower": ["white-tower", "#ffffff"],
   "world-willow-tree": ["willow-tree", "#ffffff"],
   "world-windmill": ["windmill", "#ffffff"],
+  // The upgrades and talents (data/upgrades) keep their pictures in a file of their own.
+  ...UPGRADE_SPRITES,
 };
 
 // name -> SVG text for every sprite of the table.
@@ -111,7 +160,7 @@ export function spriteSvgs() {
   const size = set.width ?? 512;
   const out = new Map();
   const missing = [];
-  for (const [name, [icon, colour]] of Object.entries(SPRITES)) {
+  for (const [name, [icon, colour]] of Object.entries({ ...SPRITES, ...artefactSprites() })) {
     const glyph = set.icons[icon] ?? set.icons[set.aliases?.[icon]?.parent];
     if (!glyph) {
       missing.push(`${name} (icon "${icon}")`);

@@ -1,7 +1,11 @@
 // Boots the game: services, the module, the renderer, input, then the frame loop.
 import './styles/base.css';
 import './styles/theme.css';
+import './styles/army.css';
+import './styles/upgrades.css';
 import './styles/demo.css';
+import './styles/artefacts.css';
+import './styles/skills.css';
 import './styles/offline.css';
 import { Host } from './host/Host';
 import { Input } from './input/Input';
