@@ -7,7 +7,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
-import { serve } from './serve.mjs';
+import { serve } from '../../scripts/serve.mjs';
 import {
   chromiumPath,
   DIST,
@@ -92,6 +92,7 @@ const WINDOWS = [
   ['unitsBtn', 'UI/Windows/UnitWindow'],
   ['spellBtn', 'UI/Windows/SkillWindow'],
   ['artifactsBtn', 'UI/Windows/ArtefactWindow'],
+  ['itemshopBtn', 'UI/Windows/ShopWindow'],
 ];
 
 const setVisibility = (page, state) =>
@@ -115,6 +116,8 @@ describe('light on a phone', () => {
       // The engine woke for what was due, and its clock kept up with the wall clock.
       assert.ok(ran >= 4 && ran <= 20, `${ran} frames run in 5 s`);
       assert.ok(Math.abs(counted - wall) < 1.2, `the engine counted ${counted.toFixed(2)} s in ${wall.toFixed(2)} s`);
+      // The taps sounded; once they were over the effects' context stopped rendering silence.
+      assert.equal(await page.evaluate(() => window.thornvale.services.audio.effectsState()), 'suspended');
       // A tap wakes it at once.
       const gold = Number(await textAt(page, GOLD));
       await page.touchscreen.tap(200, 420);

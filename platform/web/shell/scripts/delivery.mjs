@@ -16,11 +16,11 @@ export const THEME_COLOUR = '#1d1a16';
 
 // Files with a content hash in their name: the same name never holds other bytes.
 export const HASHED = /^assets\/.+-[A-Za-z0-9_-]{8,}\.[a-z0-9]+$/;
-const COMPRESSIBLE = new Set(['.html', '.js', '.mjs', '.css', '.json', '.webmanifest', '.svg', '.wasm', '.txt']);
-// The shell the service worker keeps from the first start on, with the interface's sprites; the
-// sprites of the faction worlds are kept as they are first shown (the worlds of factions not
-// played are never fetched), and the music is left to the browser.
-const PRECACHED = (path) => !path.startsWith('sprites/world-') && !path.startsWith('audio/') && path !== 'sw.js';
+const COMPRESSIBLE = new Set(['.html', '.js', '.mjs', '.css', '.json', '.webmanifest', '.svg', '.wasm', '.txt', '.wav']);
+// The shell the service worker keeps from the first start on. Sprites are kept as they are first
+// shown (a faction's world, units and upgrades only once that faction plays, a window's pictures
+// once it opens), and the sounds are left to the browser.
+const PRECACHED = (path) => !path.startsWith('sprites/') && !path.startsWith('audio/') && path !== 'sw.js';
 
 export function manifest() {
   return {

@@ -1,9 +1,10 @@
 // Thornvale's service worker, written by the build (scripts/delivery.mjs) with the version and the
-// shell filled in. It keeps the game's shell (page, code, module, styles, fonts, manifest, the
-// interface's sprites) from the first start, so later starts load without the network and without
-// asking it anything. The sprites of the faction worlds are kept as they are first shown. Anything
-// else, and every request that is not a plain GET of this site, goes to the network untouched: the
-// game's own storage never passes through here.
+// shell filled in. It keeps the game's shell (page, code, module, styles, fonts, manifest) from the
+// first start, so later starts load without the network and without asking it anything. Sprites
+// are kept as they are first shown, those the first start showed before this worker served it
+// included (the page lists them, see "keep"). Anything else, and every request that is not a plain
+// GET of this site, goes to the network untouched: the game's own storage never passes through
+// here.
 //
 // An update is a new build: its worker installs beside the running one and takes over when no page
 // of the old one is open any more, so a running game never mixes two builds. Its first page then
@@ -39,6 +40,29 @@ self.addEventListener('activate', (event) => {
         // The first worker of this site: the page that installed it has no other build to mix
         // with, so it is served from here on (the world it then shows is kept for offline starts).
         await self.clients.claim();
+      }
+    })(),
+  );
+});
+
+// The sprites a page loaded before this worker served it: kept as if they had passed through here
+// (read through the HTTP cache, so nothing is fetched again).
+self.addEventListener('message', (event) => {
+  const keep = event.data?.keep;
+  if (!Array.isArray(keep)) return;
+  const sprites = new URL('sprites/', scope).href;
+  const wanted = keep.filter((href) => typeof href === 'string' && href.startsWith(sprites) && !href.includes('?'));
+  event.waitUntil(
+    (async () => {
+      const cache = await caches.open(SPRITE_CACHE);
+      for (const href of wanted) {
+        if (await cache.match(href)) continue;
+        try {
+          const response = await fetch(href);
+          if (response.ok) await cache.put(href, response);
+        } catch {
+          // Offline or gone: kept the next time it is shown.
+        }
       }
     })(),
   );

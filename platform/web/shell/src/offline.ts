@@ -25,8 +25,32 @@ export function startOffline(): OfflineState {
     .register('sw.js')
     .then((r) => (state.registration = r))
     .catch((e) => console.warn('Thornvale: the game cannot be kept for offline starts.', e));
+  if (!navigator.serviceWorker.controller) keepSpritesLoadedWithoutWorker();
   void announceUpdate(state);
   return state;
+}
+
+// The worker keeps sprites as they pass through it. On the first start it serves the page only once
+// it is ready, so the sprites shown before that (the top bar, the task bar, the faction choice) are
+// handed to it by name; it reads them through the HTTP cache, so nothing is fetched twice.
+function keepSpritesLoadedWithoutWorker(): void {
+  const sprites = new URL('sprites/', document.baseURI).href;
+  let pending: string[] = [];
+  const send = () => {
+    const worker = navigator.serviceWorker.controller;
+    if (!worker || pending.length === 0) return;
+    worker.postMessage({ keep: pending });
+    pending = [];
+  };
+  const note = (entries: PerformanceEntryList) => {
+    for (const e of entries as PerformanceResourceTiming[]) {
+      if (e.workerStart === 0 && e.name.startsWith(sprites)) pending.push(e.name);
+    }
+    send();
+  };
+  note(performance.getEntriesByType('resource'));
+  new PerformanceObserver((list) => note(list.getEntries())).observe({ type: 'resource' });
+  navigator.serviceWorker.addEventListener('controllerchange', send);
 }
 
 // The new worker left a mark in its cache when it replaced an older one: this start is the new
