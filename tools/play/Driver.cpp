@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "engine/Log.hpp"
-#include "game/flow/PlayerBuildings.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/LoadManager.hpp"
+#include "game/flow/PlayerBuildings.hpp"
 #include "game/player/Player.hpp"
 #include "game/soul/FactionSelectWindow.hpp"
 #include "game/ui/AskWindow.hpp"
@@ -114,7 +114,8 @@ bool Driver::Run() {
     _sources = MakeActionSources();
     _firstBuilding.assign(FactionManager::BuildingsPerFaction, std::nullopt);
     const double tapMinutes = _options.tapMinutes.value_or(_strategy.DefaultTapMinutes());
-    _tapEnd = _options.tapsPerSecond > 0 ? tapMinutes * Minute : 0;
+    _tapSeconds = _options.tapsPerSecond > 0 ? tapMinutes * Minute : 0;
+    _tapEnd = _tapSeconds;
     if (!Begin()) return false;
     _nextTap = Played();
 
@@ -233,6 +234,22 @@ void Driver::Absence(double seconds) {
     _nextTap = std::max(_nextTap, Played());
 }
 
+void Driver::NewReign() {
+    if (_tapSeconds <= 0) return;
+    _tapEnd = Played() + _tapSeconds;
+    _nextTap = std::max(_nextTap, Played());
+    _laterReign = true;
+}
+
+void Driver::StopTappingOnceBuilt() {
+    // A later reign taps to get its buildings going, and stops once they earn more than the taps,
+    // at most for the strategy's minutes of tapping.
+    if (!_laterReign || Played() >= _tapEnd) return;
+    Faction* faction = FactionManager::FindPlayerFaction();
+    const double production = faction ? ToDouble(faction->earnPerSecond) : 0;
+    if (production > Income(CurrencyType::NormalCoin) - production) _tapEnd = Played();
+}
+
 void Driver::Tap() {
     _session->TapWorld();
     ++_taps;
@@ -243,6 +260,7 @@ void Driver::Consult() {
     TrackWait();
     for (int guard = 0; guard < 10000 && _strategy.Act(*this); ++guard) {
     }
+    StopTappingOnceBuilt();
     TrackWait();
     if (!_earned1T && ToDouble(GetPlayer().GetFlag("earnedMoney")) >= SoulTravelGold) _earned1T = Clock();
 }
@@ -370,7 +388,7 @@ void Driver::Summary() {
     line["seed"] = _options.session.seed;
     line["hours"] = _options.hours;
     line["tapsPerSecond"] = _options.tapsPerSecond;
-    line["tapMinutes"] = _tapEnd / Minute;
+    line["tapMinutes"] = _tapSeconds / Minute;
     line["away"] = _options.away.text;
     line["t"] = Time(Clock());
     line["played"] = Time(Played());

@@ -80,6 +80,9 @@ public:
     double TapRate() const;
     double Gold() const;
     std::uint64_t Purchases() const { return _purchases; }
+    // A new reign after a soul reset starts from nothing: the strategy taps again (for its minutes
+    // of tapping at most) until the buildings earn more than the taps.
+    void NewReign();
     // The purchase the strategy is saving for, if any.
     std::optional<Offer> Target() const { return _strategy.Next(); }
 
@@ -91,6 +94,7 @@ private:
     void PlayFor(double seconds);
     void Absence(double seconds);
     void Consult();
+    void StopTappingOnceBuilt();
     void Tap();
     void MinuteLine();
     void Summary();
@@ -119,6 +123,8 @@ private:
     BigNumber _refusedGold;
 
     double _tapEnd = 0;
+    double _tapSeconds = 0;
+    bool _laterReign = false;
     double _nextTap = 0;
     double _nextMinute = 60;
     std::uint64_t _taps = 0;
