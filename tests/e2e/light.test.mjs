@@ -93,6 +93,8 @@ const WINDOWS = [
   ['spellBtn', 'UI/Windows/SkillWindow'],
   ['artifactsBtn', 'UI/Windows/ArtefactWindow'],
   ['itemshopBtn', 'UI/Windows/ShopWindow'],
+  ['achievBtn', 'UI/Windows/AchievementWindow'],
+  ['soulBtn', 'UI/Windows/SoulWindow'],
 ];
 
 const setVisibility = (page, state) =>
