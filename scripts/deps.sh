@@ -6,7 +6,7 @@ THORNVALE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Debian packages of the web build (./run) and of the tests (./test).
 # Node.js and npm count as present when the commands are there, whoever installed them.
-DEPS_RUN=(cmake ninja-build g++ nlohmann-json3-dev emscripten nodejs npm)
+DEPS_RUN=(cmake ninja-build g++ nlohmann-json3-dev emscripten gnulib nodejs npm)
 DEPS_TEST=("${DEPS_RUN[@]}" libgtest-dev libgmock-dev libbenchmark-dev libssl-dev openssl clang libclang-rt-14-dev chromium graphviz)
 # The charts of the balance simulator (tools/thornvale plot).
 DEPS_PLOT=(gnuplot-nox)

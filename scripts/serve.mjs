@@ -6,6 +6,8 @@ import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+// The site's serving rules (precompressed copies, which files are cached for good), as ./run has them.
+import { chooseFile } from '../platform/web/shell/scripts/delivery.mjs';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -20,6 +22,7 @@ const TYPES = {
   '.mp3': 'audio/mpeg',
   '.wav': 'audio/wav',
   '.ogg': 'audio/ogg',
+  '.opus': 'audio/ogg',
   '.woff2': 'font/woff2',
   '.webmanifest': 'application/manifest+json',
 };
@@ -42,14 +45,20 @@ export function serve(root, port = 0, host = '127.0.0.1') {
     }
     try {
       if (statSync(file).isDirectory()) file = join(file, 'index.html');
-      const size = statSync(file).size;
+      const chosen = chooseFile(base, file.slice(base.length + 1).split(sep).join('/'), req.headers['accept-encoding'] ?? '');
+      // A file the browser holds unchanged is not sent again.
+      if (chosen.headers.ETag && req.headers['if-none-match'] === chosen.headers.ETag) {
+        res.writeHead(304, chosen.headers).end();
+        return;
+      }
+      const size = statSync(chosen.file).size;
       res.writeHead(200, {
+        ...chosen.headers,
         'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
         'Content-Length': size,
-        'Cache-Control': 'no-cache',
       });
       if (req.method === 'HEAD') res.end();
-      else createReadStream(file).pipe(res);
+      else createReadStream(chosen.file).pipe(res);
     } catch {
       res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
     }

@@ -3,7 +3,10 @@
 a soft pad and a drone, in D dorian at 84 beats a minute. The loop is a whole number of bars and the
 tails of the last notes are folded onto its start, so it repeats without a seam.
 
-    python3 assets/music/compose.py            # needs lame (Debian: lame)
+    python3 assets/music/compose.py            # needs lame and opusenc (Debian: lame, opus-tools)
+
+It writes theme.opus too, Opus at a constrained 64 kbit/s: the page plays it where the browser has Opus and the
+MP3 elsewhere.
 
 Only the standard library is used; the same score always gives the same file.
 """
@@ -128,6 +131,12 @@ def main():
             w.setframerate(RATE)
             w.writeframes(frames)
         subprocess.run(["lame", "--quiet", "-V", "5", wav, target], check=True)
+        opus = os.path.join(here, "theme.opus")
+        # No comment tags: the same score gives the same file.
+        subprocess.run(
+            ["opusenc", "--quiet", "--bitrate", "64", "--cvbr", "--serial", "1", "--discard-comments", wav, opus],
+            check=True,
+        )
     print(f"{target}: {LENGTH / RATE:.1f} s", file=sys.stderr)
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FrameTimer.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Trackable.hpp"
 #include "engine/Utils/Utils.hpp"
@@ -20,6 +21,16 @@ void InProgressSection::Update() {
     if (timer < delay) return;
     timer = 0;
     RefreshProgress();
+}
+
+// At rest the page sleeps until the timer's next firing (Runtime::QuietFrames).
+int InProgressSection::QuietFrames(float deltaTime, int limit) const {
+    return !canUpdate ? limit : Engine::FrameTimer::QuietFrames(timer, deltaTime, delay, limit);
+}
+
+void InProgressSection::SkipFrames(int frames, float deltaTime) {
+    if (!canUpdate) return;
+    Engine::FrameTimer::Skip(timer, deltaTime, frames);
 }
 
 void InProgressSection::StartInProgressSection() {

@@ -2,8 +2,6 @@
 
 #include "engine/Utf8.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cfloat>
@@ -18,8 +16,6 @@
 #include <utility>
 
 namespace {
-
-using Json = nlohmann::json;
 
 // ---------------------------------------------------------------------------------------------------
 // Writing. A hand-made writer: the record holds more than 30,000 numbers and is written every 30
@@ -393,8 +389,8 @@ template <class T> void WriteValue(Writer& w, const T& v) {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Reading. The JSON library's event parser hands over one value at a time and the reader puts it
-// straight into the record, through the tables: no tree of the text is built. After the first
+// Reading. The parser below hands over one value at a time and the reader puts it straight into
+// the record, through the tables: no tree of the text is built. After the first
 // problem the rest of the text is still parsed, so text that is not JSON says so whatever else is
 // wrong with it.
 
@@ -464,7 +460,7 @@ struct Frame {
     std::size_t size = 0;
 };
 
-// The parser's event handler.
+// The parser's events go here.
 class Reader {
 public:
     explicit Reader(PlayerData& record) : _record(record) { _frames.reserve(8); }
@@ -495,7 +491,6 @@ public:
         t.text = &v;
         return Value(t);
     }
-    bool binary(Json::binary_t&) { return Value(Token{Token::Type::Other}); }
     bool start_object(std::size_t) { return Value(Token{Token::Type::Object}); }
     bool start_array(std::size_t) { return Value(Token{Token::Type::Array}); }
     bool end_object() { return End(); }
@@ -504,7 +499,12 @@ public:
         if (_error.empty() && _skip == 0) Top().ops->key(*this, Top(), k);
         return true;
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+    // The number the array just opened fills, when nothing stands in the way of reading its groups
+    // in one go (see Parser::Groups); null otherwise.
+    BigNumber* GroupsTarget();
+    // That array's groups were read in one go: as many events of small integers and its end.
+    void GroupsRead(const std::int16_t* groups, std::size_t count);
 
     const std::string& Error() const { return _error; }
 
@@ -733,6 +733,19 @@ void GroupsClose(Reader& r, Frame& f) {
 
 constexpr FrameOps groupsOps = {&NoKey, &GroupsValue, &GroupsClose};
 
+BigNumber* Reader::GroupsTarget() {
+    if (!_error.empty() || _skip > 0 || _frames.empty() || Top().ops != &groupsOps || Top().count != 0)
+        return nullptr;
+    return static_cast<BigNumber*>(Top().target);
+}
+
+void Reader::GroupsRead(const std::int16_t* groups, std::size_t count) {
+    BigNumber::Table& table = static_cast<BigNumber*>(Top().target)->Array();
+    std::copy_n(groups, count, table.begin());
+    Top().count = count;
+    End();
+}
+
 template <class T, Kind K> void ReadValue(Reader& r, T& out, const Token& t) {
     if constexpr (std::is_same_v<T, bool>) {
         if (t.type != Token::Type::Boolean)
@@ -837,6 +850,318 @@ void TidyArtefacts(Reader& r, std::vector<ArtifactsWrapper>& artefacts) {
     artefacts.resize(kept);
 }
 
+// ---------------------------------------------------------------------------------------------------
+// The JSON text, read once from start to end into the reader's events. Strict JSON (RFC 8259):
+// well-formed UTF-8 in strings, escapes with paired surrogates, no trailing commas, nothing after
+// the value but whitespace. Numbers are told apart as the reader wants them: a negative integer, a
+// non-negative one, or (with a fraction, an exponent or too many digits for 64 bits) a fraction.
+// Containers are kept on a stack of their own, so a deeply nested text cannot exhaust the call
+// stack. Most of a save is arrays of small integers, which take a path of their own (Groups).
+class Parser {
+public:
+    Parser(std::string_view text, Reader& reader)
+        : _p(text.data()), _end(text.data() + text.size()), _reader(reader) {}
+
+    bool Run() {
+        // Inside an object after its opening brace or a comma: a key comes next.
+        bool key = false;
+        Space();
+        for (;;) {
+            if (key) {
+                if (!String()) return false;
+                _reader.key(_text);
+                Space();
+                if (!Take(':')) return false;
+                Space();
+                key = false;
+            }
+            if (_p == _end) return false;
+            switch (*_p) {
+            case '{':
+                ++_p;
+                _reader.start_object(0);
+                Space();
+                if (Take('}')) {
+                    _reader.end_object();
+                    break;
+                }
+                _stack.push_back('{');
+                key = true;
+                continue;
+            case '[':
+                ++_p;
+                _reader.start_array(0);
+                if (Groups()) break;
+                Space();
+                if (Take(']')) {
+                    _reader.end_array();
+                    break;
+                }
+                _stack.push_back('[');
+                continue;
+            case '"': {
+                if (!String()) return false;
+                _reader.string(_text);
+                break;
+            }
+            case 't':
+                if (!Word("true")) return false;
+                _reader.boolean(true);
+                break;
+            case 'f':
+                if (!Word("false")) return false;
+                _reader.boolean(false);
+                break;
+            case 'n':
+                if (!Word("null")) return false;
+                _reader.null();
+                break;
+            default:
+                if (!Number()) return false;
+            }
+            // After a value: the next one of its container, or the container's end.
+            for (;;) {
+                Space();
+                if (_stack.empty()) return _p == _end;
+                const char open = _stack.back();
+                if (Take(',')) {
+                    Space();
+                    key = open == '{';
+                    break;
+                }
+                if (!Take(open == '{' ? '}' : ']')) return false;
+                _stack.pop_back();
+                if (open == '{')
+                    _reader.end_object();
+                else
+                    _reader.end_array();
+            }
+        }
+    }
+
+private:
+    void Space() {
+        while (_p != _end && (*_p == ' ' || *_p == '\n' || *_p == '\r' || *_p == '\t'))
+            ++_p;
+    }
+    bool Take(char c) {
+        if (_p == _end || *_p != c) return false;
+        ++_p;
+        return true;
+    }
+    bool Word(std::string_view word) {
+        if (static_cast<std::size_t>(_end - _p) < word.size() || std::string_view(_p, word.size()) != word)
+            return false;
+        _p += word.size();
+        return true;
+    }
+
+    static bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+    bool Number() {
+        const char* start = _p;
+        const bool negative = Take('-');
+        if (_p == _end || !Digit(*_p)) return false;
+        std::uint64_t value = 0;
+        bool overflow = false;
+        if (*_p == '0') {
+            ++_p;
+        } else {
+            while (_p != _end && Digit(*_p)) {
+                const auto d = static_cast<std::uint64_t>(*_p - '0');
+                if (value > (std::numeric_limits<std::uint64_t>::max() - d) / 10) overflow = true;
+                value = value * 10 + d;
+                ++_p;
+            }
+        }
+        bool fraction = false;
+        if (_p != _end && *_p == '.') {
+            ++_p;
+            if (_p == _end || !Digit(*_p)) return false;
+            while (_p != _end && Digit(*_p))
+                ++_p;
+            fraction = true;
+        }
+        if (_p != _end && (*_p == 'e' || *_p == 'E')) {
+            ++_p;
+            if (_p != _end && (*_p == '+' || *_p == '-')) ++_p;
+            if (_p == _end || !Digit(*_p)) return false;
+            while (_p != _end && Digit(*_p))
+                ++_p;
+            fraction = true;
+        }
+        constexpr std::uint64_t lowest = std::uint64_t{1} << 63; // the magnitude of INT64_MIN
+        if (negative && value > lowest) overflow = true;
+        if (fraction || overflow) {
+            const std::string token(start, _p);
+            const double v = std::strtod(token.c_str(), nullptr);
+            // A number no double holds is not taken as infinity.
+            if (!std::isfinite(v)) return false;
+            _reader.number_float(v, token);
+        } else if (negative) {
+            _reader.number_integer(value == lowest ? std::numeric_limits<std::int64_t>::min()
+                                                   : -static_cast<std::int64_t>(value));
+        } else {
+            _reader.number_unsigned(value);
+        }
+        return true;
+    }
+
+    // A number's groups straight after its opening bracket, when they are written as the game
+    // writes them: at most 13 integers of 16 bits, separated by commas alone. Anything else (spaces,
+    // a fraction, a group out of range, too many groups) is left to the general path, which reads
+    // the same array again from its start and reports what is wrong with it.
+    bool Groups() {
+        BigNumber* target = _reader.GroupsTarget();
+        if (!target) return false;
+        std::int16_t groups[BigNumber::GroupCount];
+        std::size_t count = 0;
+        const char* p = _p;
+        if (p != _end && *p == ']') {
+            _p = p + 1;
+            _reader.GroupsRead(groups, 0);
+            return true;
+        }
+        for (;;) {
+            if (count == static_cast<std::size_t>(BigNumber::GroupCount)) return false;
+            const bool negative = p != _end && *p == '-';
+            if (negative) ++p;
+            if (p == _end || !Digit(*p)) return false;
+            int value = 0;
+            if (*p == '0') {
+                ++p;
+            } else {
+                for (int digits = 0; p != _end && Digit(*p); ++digits, ++p) {
+                    if (digits == 5) return false;
+                    value = value * 10 + (*p - '0');
+                }
+            }
+            if (negative) value = -value;
+            if (value < std::numeric_limits<std::int16_t>::min() ||
+                value > std::numeric_limits<std::int16_t>::max())
+                return false;
+            groups[count++] = static_cast<std::int16_t>(value);
+            if (p == _end) return false;
+            if (*p == ']') break;
+            if (*p != ',') return false;
+            ++p;
+        }
+        _p = p + 1;
+        _reader.GroupsRead(groups, count);
+        return true;
+    }
+
+    static int Hex(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+    bool Escape4(std::uint32_t& out) {
+        if (_end - _p < 4) return false;
+        out = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int h = Hex(_p[i]);
+            if (h < 0) return false;
+            out = out << 4 | static_cast<std::uint32_t>(h);
+        }
+        _p += 4;
+        return true;
+    }
+    void Append(std::uint32_t c) {
+        if (c < 0x80) {
+            _text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            _text += static_cast<char>(0xC0 | c >> 6);
+            _text += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            _text += static_cast<char>(0xE0 | c >> 12);
+            _text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            _text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            _text += static_cast<char>(0xF0 | c >> 18);
+            _text += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+            _text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            _text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+
+    // A string, its opening quote next, into _text.
+    bool String() {
+        if (!Take('"')) return false;
+        _text.clear();
+        for (;;) {
+            const char* run = _p;
+            while (_p != _end) {
+                const auto c = static_cast<unsigned char>(*_p);
+                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+                ++_p;
+            }
+            _text.append(run, _p);
+            if (_p == _end) return false;
+            const auto c = static_cast<unsigned char>(*_p);
+            if (c == '"') {
+                ++_p;
+                return true;
+            }
+            if (c < 0x20) return false;
+            if (c >= 0x80) {
+                const std::size_t n = Engine::Utf8SequenceLength(reinterpret_cast<const unsigned char*>(_p),
+                                                                 static_cast<std::size_t>(_end - _p));
+                if (n == 0) return false;
+                _text.append(_p, n);
+                _p += n;
+                continue;
+            }
+            ++_p; // the backslash
+            if (_p == _end) return false;
+            const char e = *_p++;
+            switch (e) {
+            case '"':
+            case '\\':
+            case '/':
+                _text += e;
+                break;
+            case 'b':
+                _text += '\b';
+                break;
+            case 'f':
+                _text += '\f';
+                break;
+            case 'n':
+                _text += '\n';
+                break;
+            case 'r':
+                _text += '\r';
+                break;
+            case 't':
+                _text += '\t';
+                break;
+            case 'u': {
+                std::uint32_t c1 = 0;
+                if (!Escape4(c1)) return false;
+                if (c1 >= 0xDC00 && c1 <= 0xDFFF) return false;
+                if (c1 >= 0xD800 && c1 <= 0xDBFF) {
+                    std::uint32_t c2 = 0;
+                    if (!Take('\\') || !Take('u') || !Escape4(c2) || c2 < 0xDC00 || c2 > 0xDFFF) return false;
+                    c1 = 0x10000 + ((c1 - 0xD800) << 10) + (c2 - 0xDC00);
+                }
+                Append(c1);
+                break;
+            }
+            default:
+                return false;
+            }
+        }
+    }
+
+    const char* _p;
+    const char* _end;
+    Reader& _reader;
+    std::string _text;
+    std::vector<char> _stack;
+};
+
 } // namespace
 
 std::string PlayerDataJson::Write(const PlayerData& d) {
@@ -856,7 +1181,7 @@ PlayerDataJson::ReadResult PlayerDataJson::Read(std::string_view text) {
     ReadResult result;
     PlayerData d;
     Reader reader(d);
-    if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
+    if (!Parser(text, reader).Run()) {
         result.error = "not JSON";
         return result;
     }

@@ -1,5 +1,6 @@
 #include "game/skills/ActiveSkillIcon.hpp"
 
+#include "engine/FrameTimer.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Utils/Utils.hpp"
@@ -49,6 +50,15 @@ void ActiveSkillIcon::Update() {
     if (timer < delay) return;
     timer = 0;
     RefreshDuration();
+}
+
+// At rest the page sleeps until the timer's next firing (Runtime::QuietFrames).
+int ActiveSkillIcon::QuietFrames(float deltaTime, int limit) const {
+    return Engine::FrameTimer::QuietFrames(timer, deltaTime, delay, limit);
+}
+
+void ActiveSkillIcon::SkipFrames(int frames, float deltaTime) {
+    Engine::FrameTimer::Skip(timer, deltaTime, frames);
 }
 
 void ActiveSkillIcon::RefreshDuration() {

@@ -1,5 +1,6 @@
 #include "game/skills/SkillItem.hpp"
 
+#include "engine/FrameTimer.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Utils/Utils.hpp"
@@ -176,6 +177,16 @@ void SkillItem::Update() {
     if (timer < delay) return;
     timer = 0;
     RefreshTimer();
+}
+
+// At rest the page sleeps until the timer's next firing (Runtime::QuietFrames).
+int SkillItem::QuietFrames(float deltaTime, int limit) const {
+    return !timerTick || !mySkill ? limit : Engine::FrameTimer::QuietFrames(timer, deltaTime, delay, limit);
+}
+
+void SkillItem::SkipFrames(int frames, float deltaTime) {
+    if (!timerTick || !mySkill) return;
+    Engine::FrameTimer::Skip(timer, deltaTime, frames);
 }
 
 } // namespace UI::Windows::Skills

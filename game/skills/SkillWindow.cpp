@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/FrameTimer.hpp"
 #include "engine/Runtime.hpp"
 #include "game/player/Player.hpp"
 #include "game/skills/SkillManager.hpp"
@@ -175,6 +176,15 @@ void SkillWindow::Update() {
         regenTimer = 0;
         RegenMana(1);
     }
+}
+
+// At rest the page sleeps until the timer's next firing (Runtime::QuietFrames).
+int SkillWindow::QuietFrames(float deltaTime, int limit) const {
+    return _pausedAt >= 0 ? 0 : Engine::FrameTimer::QuietFrames(regenTimer, deltaTime, regenDelay, limit);
+}
+
+void SkillWindow::SkipFrames(int frames, float deltaTime) {
+    Engine::FrameTimer::Skip(regenTimer, deltaTime, frames);
 }
 
 } // namespace UI::Windows

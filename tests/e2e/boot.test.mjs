@@ -80,10 +80,11 @@ describe('the game in a phone browser', () => {
             setTimeout(() => {
               observer.disconnect();
               done({ mutations, frames: window.thornvale.host.frames - start });
-            }, 500);
+            }, 1500);
           }),
       );
-      assert.ok(seen.frames > 5, `the frame loop ran ${seen.frames} frames in 0.5 s`);
+      // Frames slept through count when the loop wakes, at least once a second here.
+      assert.ok(seen.frames > 5, `the engine passed ${seen.frames} frames in 1.5 s`);
       assert.equal(seen.mutations, 0);
       assert.deepEqual(errors, []);
     } finally {

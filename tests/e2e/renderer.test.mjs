@@ -183,6 +183,43 @@ describe('the DOM renderer', () => {
     assert.deepEqual(await title.evaluate((el) => [el.getAnimations().length, el.style.animationIterationCount]), [1, 'infinite']);
   });
 
+  test('restarts a playing clip from its start without forcing a layout, and replays a pooled node without writing style', async () => {
+    await page.addStyleTag({ content: '@keyframes clip-rise { from { opacity: 0 } to { opacity: 1 } }' });
+    await page.evaluate(() => window.apply([['SetClass', 2, 'anim', 1], ['PlayClip', 2, 'rise', 10, 1, 0]]));
+    const title = page.locator(at('UI/title'));
+    const clipTime = () => title.evaluate((el) => el.getAnimations().map((a) => a.currentTime));
+    await page.waitForFunction((sel) => document.querySelector(sel).getAnimations()[0]?.currentTime > 200, at('UI/title'));
+    // Thirty plays in a row, each read back at once as a page script might: no layout is forced.
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const layouts = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'LayoutCount').value;
+    const before = await layouts();
+    await page.evaluate(() => {
+      for (let i = 0; i < 30; i++) {
+        window.apply([['PlayClip', 2, 'rise', 10, 1, 0]]);
+        void document.getElementById('test-stage').dataset.id;
+      }
+    });
+    const forced = (await layouts()) - before;
+    assert.ok(forced <= 2, `${forced} layouts for 30 restarts`);
+    const [restarted] = await clipTime();
+    assert.ok(restarted < 150, `the clip went back to its start (${restarted} ms)`);
+
+    // A pooled node: hidden when its clip ended, shown and played again in one buffer.
+    await page.evaluate(() => window.apply([['SetActive', 2, 0]]));
+    const styleWrites = await title.evaluate((el) => {
+      let writes = 0;
+      const observer = new MutationObserver((list) => (writes += list.filter((m) => m.attributeName === 'style').length));
+      observer.observe(el, { attributes: true });
+      window.apply([['SetActive', 2, 1], ['PlayClip', 2, 'rise', 10, 1, 0]]);
+      return new Promise((done) => setTimeout(() => done(writes), 0));
+    });
+    assert.equal(styleWrites, 0);
+    const [again] = await clipTime();
+    assert.ok(again !== undefined && again < 150, `shown again, the clip starts afresh (${again} ms)`);
+    assert.deepEqual(errors, []);
+  });
+
   test('makes text fields real inputs without autocorrect, and lines SVG polylines in stage units', async () => {
     await page.evaluate(() =>
       window.apply([

@@ -166,7 +166,7 @@ describe('the interface on a phone', () => {
       });
       assert.equal(await textAt(page, audioText), 'Audio On');
       assert.ok((await music())?.loop, 'the music loops');
-      assert.match((await music()).src, /audio\/theme\.mp3$/);
+      assert.match((await music()).src, /audio\/theme\.(opus|mp3)$/);
       await page.tap(node(`${settings}/audioButton`));
       await waitForText(page, audioText, 'Audio Off');
       assert.equal((await music()).muted, true);

@@ -1,11 +1,13 @@
 // Bundles the shell and puts the game module (built by `cmake --preset web && cmake --build
 // --preset web`) beside the page. The dev server serves the module from the build folder too.
 import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { existsSync, readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { defineConfig, type Plugin } from 'vite';
 import { gameAssets } from './scripts/assets.mjs';
+import { delivery } from './scripts/delivery.mjs';
 import { viewOpTable } from './scripts/viewOps.mjs';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
@@ -14,6 +16,12 @@ const moduleDir = process.env.THORNVALE_MODULE_DIR
   ? resolve(process.env.THORNVALE_MODULE_DIR)
   : resolve(here, '../../../build/web/platform/web');
 const moduleFiles = ['thornvale.js', 'thornvale.wasm'];
+// In the build the module's files carry a hash of their bytes (assets/thornvale-<hash>.js), so a
+// browser may keep them for good; the page learns the names through __THORNVALE_MODULE__.
+function builtName(fileName: string): string {
+  const hash = createHash('sha256').update(readFileSync(resolve(moduleDir, fileName))).digest('base64url').slice(0, 10);
+  return fileName.replace(/\.(js|wasm)$/, `-${hash}.$1`);
+}
 
 function missingModule(): string | null {
   const missing = moduleFiles.filter((f) => !existsSync(resolve(moduleDir, f)));
@@ -30,6 +38,8 @@ function gameModule(): Plugin {
     name: 'thornvale-game-module',
     config(_config, env) {
       building = env.command === 'build';
+      const names = building && !missingModule() ? moduleFiles.map((f) => `assets/${builtName(f)}`) : moduleFiles;
+      return { define: { __THORNVALE_MODULE__: JSON.stringify({ js: names[0], wasm: names[1] }) } };
     },
     buildStart() {
       const problem = missingModule();
@@ -38,7 +48,7 @@ function gameModule(): Plugin {
     generateBundle() {
       if (!building) return;
       for (const fileName of moduleFiles) {
-        this.emitFile({ type: 'asset', fileName, source: readFileSync(resolve(moduleDir, fileName)) });
+        this.emitFile({ type: 'asset', fileName: `assets/${builtName(fileName)}`, source: readFileSync(resolve(moduleDir, fileName)) });
       }
     },
     configureServer(server) {
@@ -81,7 +91,9 @@ function typecheck(): Plugin {
 export default defineConfig({
   // Relative addresses, so the site works from any folder of a static server.
   base: './',
-  plugins: [viewOpTable(), typecheck(), gameModule(), gameAssets()],
+  plugins: [viewOpTable(), typecheck(), gameModule(), gameAssets(), delivery()],
+  // The fonts live in the repository's assets folder.
+  server: { fs: { allow: [resolve(here, '../../..')] } },
   build: {
     outDir: 'dist',
     emptyOutDir: true,

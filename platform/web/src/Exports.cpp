@@ -54,6 +54,19 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* tv_frame(double deltaSeconds) {
     return host->HandOverOps();
 }
 
+// After a frame or a call: how many coming frames of frameSeconds need nothing (0: the next one).
+EMSCRIPTEN_KEEPALIVE int tv_sleep(double frameSeconds, int limit) {
+    auto* host = Enter();
+    return host ? host->sleep.Begin(host->Runtime(), frameSeconds, limit) : 0;
+}
+
+// The page woke secondsSinceLastFrame after the last frame: the quiet frames that passed are
+// counted as run; returns how many.
+EMSCRIPTEN_KEEPALIVE int tv_wake(double secondsSinceLastFrame) {
+    auto* host = Enter();
+    return host ? host->sleep.Wake(host->Runtime(), secondsSinceLastFrame) : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE std::uint32_t tv_ops_size() {
     return g_host ? g_host->OpsSize() : 0;
 }

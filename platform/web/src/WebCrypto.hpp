@@ -3,8 +3,9 @@
 
 namespace Web {
 
-// The browser's cipher (AES-256-CBC with PKCS#7), random bytes from crypto.getRandomValues and a
-// strict Base64, all done by the page.
+// AES-256-CBC with PKCS#7 and a strict Base64, both inside the module (the Rijndael block function
+// is the optimised public-domain code kept in Debian's gnulib), and random bytes from the page's
+// crypto.getRandomValues.
 class WebCrypto final : public Engine::ICrypto {
 public:
     std::string EncryptAes256Cbc(std::string_view key, std::string_view iv, std::string_view plain) override;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/FrameSleep.hpp"
 #include "engine/Runtime.hpp"
 #include "platform/web/src/WebAdverts.hpp"
 #include "platform/web/src/WebAnalytics.hpp"
@@ -46,6 +47,8 @@ public:
     WebTextTransfer textTransfer;
 
     WebPreferences& Preferences() { return _preferences; }
+    // The frame loop's sleep through quiet frames (tv_sleep, tv_wake).
+    Engine::FrameSleep sleep;
 
 private:
     WebLogSink _log;

@@ -1,4 +1,4 @@
 import type { Plugin } from "vite";
 
-/** Puts sprites/<name>.svg and audio/<track>.mp3 beside the page and serves them in development. */
+/** Puts sprites/<name>.svg and audio/<track>.opus and .mp3 beside the page and serves them in development. */
 export function gameAssets(): Plugin;

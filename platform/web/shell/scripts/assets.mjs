@@ -1,5 +1,5 @@
 // The game's pictures and sounds in the web build: a Vite plugin that puts sprites/<name>.svg
-// (made from the Game Icons set by icons.mjs), audio/<track>.mp3 (from assets/music) and
+// (made from the Game Icons set by icons.mjs), audio/<track>.opus and .mp3 (from assets/music) and
 // audio/effects/<name>.wav (from assets/sounds) beside the page, and serves the same files from the
 // dev server.
 import { readFileSync, readdirSync } from "node:fs";
@@ -16,6 +16,7 @@ function collect() {
   for (const [name, svg] of spriteSvgs()) files.set(`sprites/${name}.svg`, { type: "image/svg+xml", body: svg });
   for (const f of readdirSync(musicDir)) {
     if (f.endsWith(".mp3")) files.set(`audio/${f}`, { type: "audio/mpeg", body: readFileSync(join(musicDir, f)) });
+    if (f.endsWith(".opus")) files.set(`audio/${f}`, { type: "audio/ogg", body: readFileSync(join(musicDir, f)) });
   }
   for (const f of readdirSync(soundsDir)) {
     if (f.endsWith(".wav")) files.set(`audio/effects/${f}`, { type: "audio/wav", body: readFileSync(join(soundsDir, f)) });

@@ -13,9 +13,11 @@ import './styles/shop.css';
 import './styles/screens.css';
 import './styles/saves.css';
 import { ElsewhereNotice } from './host/ElsewhereNotice';
+import './styles/offline.css';
 import { Host } from './host/Host';
 import { Input } from './input/Input';
 import { loadModule } from './module';
+import { startOffline } from './offline';
 import { Renderer } from './render/Renderer';
 import { createServices } from './services';
 import { GameLock } from './services/gameLock';
@@ -43,6 +45,13 @@ async function main(): Promise<void> {
   if (!stage || !overlays) throw new Error('the page has no #stage or #overlays');
   document.documentElement.dataset.thornvale = 'booting';
 
+  const offline = startOffline();
+  // The style sheets load without holding up the page's first paint; the game shows on them.
+  await Promise.all(
+    [...document.querySelectorAll<HTMLLinkElement>('link[rel="stylesheet"]')].map((link) =>
+      link.sheet ? undefined : new Promise((done) => link.addEventListener('load', done, { once: true })),
+    ),
+  );
   // One tab plays at a time: this one waits until the game is free or moves here.
   const lock = new GameLock();
   let host: Host | null = null;
@@ -78,7 +87,7 @@ async function main(): Promise<void> {
   const game = new Host(module, renderer);
   host = game;
   // Diagnosis from the browser console and the browser tests.
-  Object.assign(window, { thornvale: { host: game, services, renderer, store, lock } });
+  Object.assign(window, { thornvale: { host: game, services, renderer, store, lock, offline } });
 
   game.boot();
   if (game.getState() !== 'running') return;
@@ -91,5 +100,6 @@ main().catch((e) => {
   document.documentElement.dataset.thornvale = 'failed';
   console.error('Thornvale could not start.', e);
   const stage = document.getElementById('stage');
+  document.getElementById('boot')?.remove();
   if (stage) stage.textContent = 'The game could not start. Reload the page to try again.';
 });

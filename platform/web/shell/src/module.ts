@@ -12,6 +12,8 @@ export interface ThornvaleModule {
   _tv_ops_size(): number;
   _tv_ops(): number;
   _tv_target_frame_rate(): number;
+  _tv_sleep(frameSeconds: number, limit: number): number;
+  _tv_wake(secondsSinceLastFrame: number): number;
 
   _tv_pointer_down(id: number, isTouch: number, x: number, y: number, node: number): void;
   _tv_pointer_move(id: number, isTouch: number, x: number, y: number, node: number): void;
@@ -48,12 +50,15 @@ export interface ModuleOptions {
 
 type Factory = (options: ModuleOptions) => Promise<ThornvaleModule>;
 
+// The module's files beside the page: hashed names in a build, plain ones from the dev server.
+declare const __THORNVALE_MODULE__: { js: string; wasm: string };
+
 /** Loads the module that lies beside the page. */
 export async function loadModule(options: ModuleOptions): Promise<ThornvaleModule> {
-  const url = new URL('thornvale.js', document.baseURI).href;
+  const url = new URL(__THORNVALE_MODULE__.js, document.baseURI).href;
   const imported = (await import(/* @vite-ignore */ url)) as { default: Factory };
   return imported.default({
-    locateFile: (path) => new URL(path, document.baseURI).href,
+    locateFile: (path) => new URL(path === 'thornvale.wasm' ? __THORNVALE_MODULE__.wasm : path, document.baseURI).href,
     ...options,
   });
 }

@@ -1,10 +1,21 @@
-// Runs the game module in the page: the frame loop on requestAnimationFrame, the hand-over of
-// view ops to the renderer, and the page's life cycle (visibility, leaving) as the engine's pause,
-// focus and quit events.
+// Runs the game module in the page: the frame loop, the hand-over of view ops to the renderer, and
+// the page's life cycle (visibility, leaving) as the engine's pause, focus and quit events.
+//
+// The loop sleeps when nothing is due. After every frame (and every call into the module) it asks
+// the engine how many coming display frames need nothing (tv_sleep). None: it asks for the next
+// animation frame. Some: it asks for no frame at all and sets a timer for the one that is due.
+// Whenever it wakes (that timer, input, a service's answer, the page hiding) it first tells the
+// engine how long it slept (tv_wake), which counts the quiet frames that passed exactly as running
+// them would have, so game time and every timer of the game stay where display frames would have
+// put them; the next frame's time is counted from the end of the last frame skipped.
 import type { ThornvaleModule } from '../module';
 import type { Renderer } from '../render/Renderer';
 
 export type HostState = 'booting' | 'running' | 'stopped' | 'failed' | 'elsewhere';
+
+// How far ahead the engine is asked: a sleep lasts 10 s at most.
+const SLEEP_LIMIT_SECONDS = 10;
+const DEFAULT_FRAME_MS = 1000 / 60;
 
 export class Host {
   private state: HostState = 'booting';
@@ -12,12 +23,35 @@ export class Host {
   private nextDue = 0;
   private visible = document.visibilityState === 'visible';
   private rafId = 0;
+  private rafPending = false;
+  private sleepTimer = 0;
+  private sleeping = false;
+  // The first frame after the page shows again runs as it always did: one frame for all the time
+  // hidden, which the engine caps.
+  private resumed = false;
+  // The display's frame, measured between animation frames.
+  private frameMs = DEFAULT_FRAME_MS;
+  private lastFrameWasAnimation = false;
+  // The frame length the engine was told when the current sleep began.
+  private sleepMs = DEFAULT_FRAME_MS;
+  // Frames in a row run from a timer although the engine asked for the next display frame.
+  private timerFrames = 0;
+  // The page gave the engine something (input, a service's answer) since its last frame.
+  private handedOver = false;
   private readonly visibilityListeners: ((visible: boolean) => void)[] = [];
   /** Life-cycle events sent to the engine, oldest first (the last 50), for diagnosis. */
   readonly lifecycle: string[] = [];
-  /** Frames run and the seconds of frame time given to the engine, for diagnosis and the tests. */
+  /**
+   * For diagnosis and the tests: the frames the engine passed (run or slept through), the seconds
+   * of frame time they counted, the frames it ran, and the animation frames the loop asked for.
+   */
   frames = 0;
   elapsed = 0;
+  framesRun = 0;
+  animationFrames = 0;
+  /** Milliseconds the module took to boot (the record's load among them), and when the boot's screen was shown. */
+  bootMs = 0;
+  shownAt = 0;
 
   constructor(
     private readonly module: ThornvaleModule,
@@ -31,13 +65,18 @@ export class Host {
   private setState(state: HostState): void {
     this.state = state;
     document.documentElement.dataset.thornvale = state;
+    // The game's own first screen (or its failure) is there: the page's loading screen goes.
+    if (state !== 'booting') document.getElementById('boot')?.remove();
   }
 
   /** Boots the game, shows its first screen and starts the frame loop. */
   boot(): void {
+    const start = performance.now();
     if (!this.guard(() => this.module._tv_boot())) return;
+    this.bootMs = performance.now() - start;
     this.flush();
     if (this.state === 'failed') return;
+    this.shownAt = performance.now();
     this.setState('running');
     document.addEventListener('visibilitychange', () => this.onVisibility());
     window.addEventListener('pagehide', () => this.onPageHide());
@@ -45,7 +84,7 @@ export class Host {
       // A page restored from the back-forward cache was told to quit: start it afresh.
       if (e.persisted && this.state === 'stopped') location.reload();
     });
-    this.rafId = requestAnimationFrame((t) => this.frame(t));
+    this.schedule();
   }
 
   /**
@@ -54,8 +93,11 @@ export class Host {
    */
   call(fn: (m: ThornvaleModule) => void): void {
     if (this.state !== 'running') return;
+    this.wake(performance.now());
+    this.handedOver = true;
     if (!this.guard(() => fn(this.module))) return;
     this.flush();
+    this.schedule();
   }
 
   /** Applies the ops waiting in the module, if any. */
@@ -72,27 +114,111 @@ export class Host {
     if (!this.renderer.apply(bytes)) this.fail();
   }
 
-  private frame(now: number): void {
+  private requestFrame(): void {
+    if (this.rafPending) return;
+    this.rafPending = true;
+    this.rafId = requestAnimationFrame((t) => this.onAnimationFrame(t));
+  }
+
+  private onAnimationFrame(now: number): void {
+    this.rafPending = false;
     if (this.state !== 'running') return;
-    this.rafId = requestAnimationFrame((t) => this.frame(t));
+    this.animationFrames++;
     // Below the display's rate the engine's target decides: frames in between are skipped.
     const target = this.module._tv_target_frame_rate();
     if (target > 0) {
       const interval = 1000 / target;
       // A millisecond early still counts: display frames do not come exactly on time.
-      if (this.lastFrame >= 0 && now < this.nextDue - 1) return;
+      if (this.lastFrame >= 0 && now < this.nextDue - 1) {
+        this.requestFrame();
+        return;
+      }
       // Keep the average rate; after a stall (or at the first frame) count again from now.
       const behind = this.lastFrame < 0 || now - this.nextDue > interval;
       this.nextDue = behind ? now + interval : this.nextDue + interval;
     }
+    const gap = now - this.lastFrame;
+    // Two animation frames in a row measure the display.
+    if (this.lastFrameWasAnimation && gap > 3 && gap < 50) this.frameMs += (gap - this.frameMs) * 0.1;
+    this.timerFrames = 0;
+    this.lastFrameWasAnimation = true;
+    this.runFrame(now);
+  }
+
+  private onTimer(): void {
+    this.sleepTimer = 0;
+    if (this.state !== 'running') return;
+    this.lastFrameWasAnimation = false;
+    this.runFrame(performance.now());
+  }
+
+  private runFrame(now: number): void {
+    this.wake(now);
+    this.resumed = false;
+    this.handedOver = false;
     const dt = this.lastFrame < 0 ? 0 : Math.max(0, now - this.lastFrame) / 1000;
     this.lastFrame = now;
     let ptr = 0;
     if (!this.guard(() => (ptr = this.module._tv_frame(dt)))) return;
     this.frames++;
+    this.framesRun++;
     this.elapsed += dt;
     const size = this.module._tv_ops_size();
     if (size > 0) this.applyOps(ptr, size);
+    this.schedule();
+  }
+
+  /** Asks for the next animation frame, or sleeps until the engine has something due. */
+  private schedule(): void {
+    if (this.state !== 'running' || this.sleeping) return;
+    // Hidden, the page gets no animation frames until it shows again, as before; a shown page's
+    // first frame is an animation frame too.
+    if (!this.visible || this.resumed || this.lastFrame < 0) {
+      this.requestFrame();
+      return;
+    }
+    let quiet = 0;
+    const frameSeconds = this.frameMs / 1000;
+    const limit = Math.ceil(SLEEP_LIMIT_SECONDS / frameSeconds);
+    if (!this.guard(() => (quiet = this.module._tv_sleep(frameSeconds, limit)))) return;
+    if (quiet <= 0) {
+      // At rest two timers of the game often fall in neighbouring frames: a frame due right after
+      // one the timer ran follows on a timer too (two in a row at most, and never after input),
+      // so the page's rendering is not woken for nothing.
+      if (!this.lastFrameWasAnimation && !this.handedOver && this.timerFrames < 2) {
+        this.timerFrames++;
+        this.sleepTimer = window.setTimeout(() => this.onTimer(), this.frameMs);
+        this.sleeping = true;
+        this.sleepMs = this.frameMs;
+        return;
+      }
+      this.requestFrame();
+      return;
+    }
+    this.timerFrames = 0;
+    if (this.rafPending) {
+      cancelAnimationFrame(this.rafId);
+      this.rafPending = false;
+    }
+    this.sleeping = true;
+    this.sleepMs = this.frameMs;
+    const due = this.lastFrame + (quiet + 1) * this.frameMs;
+    this.sleepTimer = window.setTimeout(() => this.onTimer(), Math.max(0, due - performance.now()));
+  }
+
+  /** Ends a sleep: the quiet frames that passed are counted as run. */
+  private wake(now: number): void {
+    if (!this.sleeping) return;
+    this.sleeping = false;
+    if (this.sleepTimer) {
+      clearTimeout(this.sleepTimer);
+      this.sleepTimer = 0;
+    }
+    let skipped = 0;
+    if (!this.guard(() => (skipped = this.module._tv_wake(Math.max(0, now - this.lastFrame) / 1000)))) return;
+    this.lastFrame += skipped * this.sleepMs;
+    this.frames += skipped;
+    this.elapsed += (skipped * this.sleepMs) / 1000;
   }
 
   private send(event: string, fn: (m: ThornvaleModule) => void): void {
@@ -105,6 +231,7 @@ export class Host {
     const visible = document.visibilityState === 'visible';
     if (visible === this.visible) return;
     this.visible = visible;
+    if (visible) this.resumed = true;
     if (!visible) {
       this.send('pause:true', (m) => m._tv_pause(1));
       this.send('focus:false', (m) => m._tv_focus(0));
@@ -133,6 +260,10 @@ export class Host {
 
   private stop(state: HostState): void {
     cancelAnimationFrame(this.rafId);
+    this.rafPending = false;
+    clearTimeout(this.sleepTimer);
+    this.sleepTimer = 0;
+    this.sleeping = false;
     this.setState(state);
   }
 

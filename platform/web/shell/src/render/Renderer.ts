@@ -23,7 +23,9 @@ interface NodeRec {
   input: HTMLInputElement | null;
   line: SVGPolylineElement | SVGPolygonElement | null;
   attrs: Map<string, string>;
+  /** The clip the node's style names, and whether it was hidden since (its animation is gone). */
   clip: Clip | null;
+  clipHidden: boolean;
 }
 
 export interface RendererOptions {
@@ -101,6 +103,9 @@ export class Renderer {
   private readonly nodes = new Map<number, NodeRec>();
   private readonly roots: NodeRec[] = [];
   private readonly resizeObserver: ResizeObserver | null = null;
+  // Nodes whose clip stopped when they were hidden; see settleHiddenClips.
+  private readonly hiddenClips = new Set<NodeRec>();
+  private readonly playedNow = new Set<NodeRec>();
   // Dialogs shown in the order they opened, each with what had the focus before it; and the ones
   // shown or hidden by the buffer being applied, settled once it is.
   private readonly dialogs: { rec: NodeRec; returnTo: Element | null }[] = [];
@@ -153,6 +158,7 @@ export class Renderer {
       console.error('Thornvale: unreadable view ops; the screen stops here.', e);
       return false;
     } finally {
+      this.settleHiddenClips();
       this.settleFocus();
     }
     return true;
@@ -216,7 +222,10 @@ export class Renderer {
           const label = this.labelOf(rec);
           // The first text of a node is its start, not a change to tell.
           if (label.textContent) this.announcer.changed(rec.el, text);
-          label.textContent = text;
+          // The label's one text node is changed in place: no node is made or dropped.
+          const first = label.firstChild;
+          if (first && first === label.lastChild && first.nodeType === Node.TEXT_NODE && text !== '') first.nodeValue = text;
+          else label.textContent = text;
         }
         break;
       }
@@ -412,6 +421,7 @@ export class Renderer {
       line: null,
       attrs: new Map(),
       clip: null,
+      clipHidden: false,
     };
     this.nodes.set(id, rec);
     this.attach(rec, parent, index);
@@ -493,17 +503,41 @@ export class Renderer {
   private setActive(rec: NodeRec, on: boolean): void {
     rec.el.classList.toggle('tv-inactive', !on);
     if (rec.el.getAttribute('role') === 'dialog') this.dialogChanges.push([rec, on]);
-    // A CSS animation starts over when its element is shown again; the engine stopped every clip
-    // below a hidden object, so the page stops them too.
-    if (!on) this.stopClips(rec);
+    // Hiding an element ends its CSS animation, and showing it again would start it over; the
+    // engine stopped every clip below a hidden object, so such a clip must not come back. Only noted
+    // here: a pooled node is usually shown again with a new play of the same clip, which needs
+    // nothing written at all (see settleHiddenClips).
+    if (!on) this.noteHiddenClips(rec);
   }
 
-  private stopClips(rec: NodeRec): void {
+  private noteHiddenClips(rec: NodeRec): void {
     if (rec.clip) {
-      rec.clip = null;
-      rec.el.style.animation = '';
+      rec.clipHidden = true;
+      this.hiddenClips.add(rec);
     }
-    for (const c of rec.children) this.stopClips(c);
+    for (const c of rec.children) this.noteHiddenClips(c);
+  }
+
+  private shown(rec: NodeRec): boolean {
+    for (let r: NodeRec | null = rec; r; r = r.parent) if (r.el.classList.contains('tv-inactive')) return false;
+    return true;
+  }
+
+  /** After a buffer: a clip stopped by hiding whose node shows again without a new play is dropped. */
+  private settleHiddenClips(): void {
+    for (const rec of this.hiddenClips) {
+      if (this.playedNow.has(rec)) {
+        this.hiddenClips.delete(rec);
+      } else if (!this.nodes.has(rec.id)) {
+        this.hiddenClips.delete(rec);
+      } else if (this.shown(rec)) {
+        rec.clip = null;
+        rec.clipHidden = false;
+        rec.el.style.animation = '';
+        this.hiddenClips.delete(rec);
+      }
+    }
+    this.playedNow.clear();
   }
 
   private setClass(rec: NodeRec, cls: string, on: boolean): void {
@@ -548,29 +582,45 @@ export class Renderer {
       console.warn(`Thornvale: clip "${clip.name}" on node ${rec.id} is not a plain name and is not played.`);
       return;
     }
-    // Restart on a node that played before: drop the animation and let layout see it go.
-    el.style.animation = 'none';
-    void el.offsetWidth;
-    rec.clip = clip;
-    el.style.animation = '';
+    const before = rec.clip;
+    const wasHidden = rec.clipHidden;
+    rec.clip = { ...clip };
+    rec.clipHidden = false;
+    this.playedNow.add(rec);
+    if (before && before.name === clip.name && before.loop === clip.loop) {
+      this.setClipSpeed(rec, clip.speed, before);
+      // Hidden since its last play, the element has no animation: showing it starts one afresh.
+      // Otherwise the running (or finished) animation goes back to its start. Either way no style
+      // is written and no layout is forced.
+      if (!wasHidden || this.shown(rec)) this.restartAnimation(el, name);
+      return;
+    }
     el.style.animationName = name;
     el.style.animationTimingFunction = 'linear';
     el.style.animationIterationCount = clip.loop ? 'infinite' : '1';
     el.style.animationFillMode = 'forwards';
-    this.setClipSpeed(rec, clip.speed);
+    this.setClipSpeed(rec, clip.speed, null);
+    // A play of another clip on a node that played before: the new name starts its own animation.
   }
 
-  private setClipSpeed(rec: NodeRec, speed: number): void {
+  private restartAnimation(el: HTMLElement, name: string): void {
+    for (const a of el.getAnimations()) {
+      if (a instanceof CSSAnimation && a.animationName === name) {
+        a.currentTime = 0;
+        a.play();
+        return;
+      }
+    }
+  }
+
+  /** Writes the duration and play state a speed gives, where they differ from those of before. */
+  private setClipSpeed(rec: NodeRec, speed: number, before: Clip | null): void {
     if (!rec.clip) return;
+    const duration = (c: Clip) => `${Math.max(0, c.speed > 0 ? c.length / c.speed : c.length)}s`;
     rec.clip.speed = speed;
     const el = rec.el;
-    if (speed > 0) {
-      el.style.animationDuration = `${Math.max(0, rec.clip.length / speed)}s`;
-      el.style.animationPlayState = 'running';
-    } else {
-      el.style.animationDuration = `${Math.max(0, rec.clip.length)}s`;
-      el.style.animationPlayState = 'paused';
-    }
+    if (!before || duration(rec.clip) !== duration(before)) el.style.animationDuration = duration(rec.clip);
+    if (!before || before.speed > 0 !== speed > 0) el.style.animationPlayState = speed > 0 ? 'running' : 'paused';
   }
 
   private setParam(rec: NodeRec, name: string, value: number): void {
@@ -579,7 +629,7 @@ export class Renderer {
       return;
     }
     rec.el.style.setProperty(`--param-${name}`, String(value));
-    if (name === 'speed' && rec.el.classList.contains('anim')) this.setClipSpeed(rec, value);
+    if (name === 'speed' && rec.el.classList.contains('anim') && rec.clip) this.setClipSpeed(rec, value, { ...rec.clip });
   }
 
   private setLine(rec: NodeRec, width: number, loop: boolean, points: string): void {

@@ -1,73 +1,124 @@
-// The background music and the sound effects. The music is one audio element looping a track; the
-// effects are short buffers played through one Web Audio context, each decoded once, so a burst of
-// taps costs a few buffer sources and no new elements. Browsers refuse to start sound before the
-// player touched the page, so a refused start waits for the first touch or key.
+// The background music and the sound effects. Browsers refuse to start sound before the player
+// touched the page.
+//
+// The music is one audio element looping a track. A track is most of a first visit's download, so
+// nothing is fetched until the first touch or key on the game after it asked for the music (a touch
+// on the page's own layers, such as the first start's consent dialog, does not count). The music
+// pauses while the page is hidden (a forgotten tab stays asleep) or the sound is off, and goes on
+// after. Tracks are Opus where the browser plays it, MP3 elsewhere.
+//
+// The effects are short buffers played through one Web Audio context, each decoded once, so a
+// burst of taps costs a few buffer sources and no new elements. A running context renders silence
+// all the time, so it is suspended once the last effect has ended and while the page is hidden.
 
 // At most this many effects sound at once, and one effect does not start again within this many
 // milliseconds: fast taps make a rattle, not a roar.
 const MAX_VOICES = 6;
 const MIN_REPEAT_MS = 45;
+// The context stays running this long after the last effect, so a burst of taps does not suspend
+// and resume it between every two.
+const IDLE_SUSPEND_MS = 1500;
 
 export class LoopAudio {
   private el: HTMLAudioElement | null = null;
   private track = '';
   private muted = false;
   private waitingForGesture = false;
+  private readonly extension: string;
 
   private context: AudioContext | null = null;
   private readonly buffers = new Map<string, Promise<AudioBuffer | null>>();
   private readonly lastStart = new Map<string, number>();
   private voices = 0;
+  private idleTimer: ReturnType<typeof setTimeout> | null = null;
   /** Every effect started, by name, in order (what the browser tests read). */
   readonly effectsPlayed: string[] = [];
 
-  constructor(private readonly folder: string) {
-    const unlock = () => void this.audioContext()?.resume().catch(() => undefined);
-    window.addEventListener('pointerdown', unlock, true);
-    window.addEventListener('keydown', unlock, true);
+  constructor(
+    private readonly folder: string,
+    private readonly doc: Document = document,
+  ) {
+    const probe = doc.createElement('audio');
+    this.extension = probe.canPlayType('audio/ogg; codecs=opus') ? 'opus' : 'mp3';
+    doc.addEventListener('visibilitychange', () => this.onVisibility());
+    // The context is made inside a touch, where the browser lets it start; it then waits
+    // suspended for the first effect.
+    const view = doc.defaultView ?? window;
+    const unlock = () => {
+      view.removeEventListener('pointerdown', unlock, true);
+      view.removeEventListener('keydown', unlock, true);
+      const context = this.audioContext();
+      if (context) void context.resume().then(() => this.idleLater(), () => undefined);
+    };
+    view.addEventListener('pointerdown', unlock, true);
+    view.addEventListener('keydown', unlock, true);
   }
 
   playLoop(track: string): void {
     if (!track) return;
-    if (!this.el) {
-      this.el = new Audio();
-      this.el.loop = true;
-      this.el.addEventListener('error', () => console.warn(`Thornvale: the music track "${this.track}" cannot be played.`));
+    this.track = track;
+    if (this.el) {
+      if (this.muted) return;
+      this.load();
+      this.start();
+    } else {
+      this.waitForGesture();
     }
-    this.el.muted = this.muted;
-    if (track !== this.track) {
-      this.track = track;
-      const path = track.split('/').map(encodeURIComponent).join('/');
-      this.el.src = new URL(`${this.folder}${path}.mp3`, document.baseURI).href;
-    }
-    this.start();
   }
 
   setMute(mute: boolean): void {
     this.muted = mute;
-    if (this.el) this.el.muted = mute;
+    if (!this.el) return;
+    this.el.muted = mute;
+    // Silent music still costs its decoding: a muted track waits where it is.
+    if (mute) {
+      this.el.pause();
+    } else {
+      this.load();
+      this.start();
+    }
   }
 
   isMuted(): boolean {
     return this.muted;
   }
 
+  /** The track's address in the format this browser plays, or '' before the game asked for one. */
+  source(): string {
+    if (!this.track) return '';
+    const path = this.track.split('/').map(encodeURIComponent).join('/');
+    return new URL(`${this.folder}${path}.${this.extension}`, this.doc.baseURI).href;
+  }
+
+  /** The effects' context state: 'none' before the first touch. */
+  effectsState(): string {
+    return this.context?.state ?? 'none';
+  }
+
   playEffect(name: string): void {
     if (this.muted || !/^[a-z][a-z0-9-]*$/.test(name)) return;
     const now = performance.now();
     if (now - (this.lastStart.get(name) ?? -Infinity) < MIN_REPEAT_MS || this.voices >= MAX_VOICES) return;
-    const context = this.audioContext();
+    // Before the first touch nothing may sound: nothing is fetched either.
+    const context = this.context;
     if (!context) return;
     this.lastStart.set(name, now);
     this.effectsPlayed.push(name);
+    this.keepAwake();
     void this.buffer(context, name).then((buffer) => {
       // An effect that arrives late (its first decoding) is still wanted only shortly after.
-      if (!buffer || this.muted || performance.now() - now > 250) return;
+      if (!buffer || this.muted || performance.now() - now > 250 || this.doc.visibilityState === 'hidden') {
+        this.idleLater();
+        return;
+      }
       const source = context.createBufferSource();
       source.buffer = buffer;
       source.connect(context.destination);
       this.voices++;
-      source.onended = () => this.voices--;
+      source.onended = () => {
+        this.voices--;
+        this.idleLater();
+      };
       source.start();
     });
   }
@@ -83,10 +134,26 @@ export class LoopAudio {
     return this.context;
   }
 
+  private keepAwake(): void {
+    if (this.idleTimer !== null) clearTimeout(this.idleTimer);
+    this.idleTimer = null;
+    const context = this.context;
+    if (context && context.state === 'suspended' && this.doc.visibilityState !== 'hidden')
+      void context.resume().catch(() => undefined);
+  }
+
+  private idleLater(): void {
+    if (this.voices > 0 || this.idleTimer !== null) return;
+    this.idleTimer = setTimeout(() => {
+      this.idleTimer = null;
+      if (this.voices === 0 && this.context?.state === 'running') void this.context.suspend().catch(() => undefined);
+    }, IDLE_SUSPEND_MS);
+  }
+
   private buffer(context: AudioContext, name: string): Promise<AudioBuffer | null> {
     let pending = this.buffers.get(name);
     if (!pending) {
-      const url = new URL(`${this.folder}effects/${name}.wav`, document.baseURI).href;
+      const url = new URL(`${this.folder}effects/${name}.wav`, this.doc.baseURI).href;
       pending = fetch(url)
         .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(`${r.status}`))))
         .then((bytes) => context.decodeAudioData(bytes))
@@ -99,20 +166,52 @@ export class LoopAudio {
     return pending;
   }
 
+  private load(): void {
+    const el = this.el!;
+    el.muted = this.muted;
+    const src = this.source();
+    if (el.src !== src) el.src = src;
+  }
+
   private start(): void {
     const el = this.el;
-    if (!el || !el.paused) return;
-    el.play().catch(() => {
-      if (this.waitingForGesture) return;
-      this.waitingForGesture = true;
-      const retry = () => {
-        window.removeEventListener('pointerdown', retry, true);
-        window.removeEventListener('keydown', retry, true);
-        this.waitingForGesture = false;
-        el.play().catch(() => undefined);
-      };
-      window.addEventListener('pointerdown', retry, true);
-      window.addEventListener('keydown', retry, true);
-    });
+    if (!el || !el.paused || this.muted || this.doc.visibilityState === 'hidden') return;
+    el.play().catch(() => this.waitForGesture());
+  }
+
+  private waitForGesture(): void {
+    if (this.waitingForGesture) return;
+    this.waitingForGesture = true;
+    const view = this.doc.defaultView ?? window;
+    const go = (e: Event) => {
+      if (e.target instanceof Element && e.target.closest('#overlays')) return;
+      view.removeEventListener('pointerdown', go, true);
+      view.removeEventListener('keydown', go, true);
+      this.waitingForGesture = false;
+      if (!this.el) {
+        this.el = new Audio();
+        this.el.loop = true;
+        this.el.addEventListener('error', () => console.warn(`Thornvale: the music track "${this.track}" cannot be played.`));
+      }
+      // Sound off: nothing is fetched until it is on again.
+      if (this.muted) return;
+      this.load();
+      this.start();
+    };
+    view.addEventListener('pointerdown', go, true);
+    view.addEventListener('keydown', go, true);
+  }
+
+  private onVisibility(): void {
+    const hidden = this.doc.visibilityState === 'hidden';
+    if (hidden) {
+      if (this.idleTimer !== null) clearTimeout(this.idleTimer);
+      this.idleTimer = null;
+      if (this.context?.state === 'running') void this.context.suspend().catch(() => undefined);
+    }
+    const el = this.el;
+    if (!el) return;
+    if (hidden) el.pause();
+    else this.start();
   }
 }
