@@ -39,6 +39,8 @@ public:
 
 protected:
     void Update() override;
+    int QuietFrames(float deltaTime, int limit) const override;
+    void SkipFrames(int frames, float deltaTime) override;
 };
 
 } // namespace UI::Windows::Expedition

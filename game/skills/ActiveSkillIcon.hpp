@@ -32,6 +32,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    int QuietFrames(float deltaTime, int limit) const override;
+    void SkipFrames(int frames, float deltaTime) override;
 
 private:
     int Left() const;

@@ -1,5 +1,6 @@
 #include "game/skills/SkillItem.hpp"
 
+#include "engine/FrameTimer.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Utils/Utils.hpp"
@@ -172,10 +173,16 @@ void SkillItem::RefreshTimer() {
 
 void SkillItem::Update() {
     if (!timerTick || !mySkill) return;
-    timer += GetRuntime().DeltaTime();
-    if (timer < delay) return;
-    timer = 0;
-    RefreshTimer();
+    if (Engine::FrameTimer::Tick(timer, GetRuntime().DeltaTime(), delay)) RefreshTimer();
+}
+
+int SkillItem::QuietFrames(float deltaTime, int limit) const {
+    if (!timerTick || !mySkill) return limit;
+    return Engine::FrameTimer::QuietFrames(timer, deltaTime, delay, limit);
+}
+
+void SkillItem::SkipFrames(int frames, float deltaTime) {
+    if (timerTick && mySkill) Engine::FrameTimer::Skip(timer, deltaTime, frames);
 }
 
 } // namespace UI::Windows::Skills

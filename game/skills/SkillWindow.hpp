@@ -59,6 +59,8 @@ protected:
     void OnAwake() override;
     void OnStart() override;
     void Update() override;
+    int QuietFrames(float deltaTime, int limit) const override;
+    void SkipFrames(int frames, float deltaTime) override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
