@@ -1,6 +1,10 @@
 #include "tools/play/ActionSource.hpp"
+#include "tools/play/ArmyActions.hpp"
+#include "tools/play/ArtefactActions.hpp"
 #include "tools/play/BuildingActions.hpp"
 #include "tools/play/BuyAmountActions.hpp"
+#include "tools/play/SkillActions.hpp"
+#include "tools/play/UpgradeActions.hpp"
 #include "tools/play/WelcomeBackActions.hpp"
 
 namespace Play {
@@ -10,7 +14,12 @@ std::vector<std::unique_ptr<ActionSource>> MakeActionSources() {
     // Windows in the way come first: a welcome back covers the buildings.
     sources.push_back(std::make_unique<WelcomeBackActions>());
     sources.push_back(std::make_unique<BuyAmountActions>());
+    // What is ready comes before what is bought: a finished expedition, a spell off its cooldown.
+    sources.push_back(std::make_unique<ArmyActions>());
+    sources.push_back(std::make_unique<SkillActions>());
+    sources.push_back(std::make_unique<ArtefactActions>());
     sources.push_back(std::make_unique<BuildingActions>());
+    sources.push_back(std::make_unique<UpgradeActions>());
     return sources;
 }
 

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "game/buildings/BuildingsWindow.hpp"
-#include "game/flow/PlayerBuildings.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/flow/PlayerBuildings.hpp"
 #include "tools/play/Driver.hpp"
+#include "tools/play/Gains.hpp"
 
 namespace Play {
 
@@ -34,15 +35,13 @@ void BuildingActions::Offers(Driver& /*driver*/, std::vector<Offer>& out) {
         Known& k = _known[i];
         if (k.offer.source != this || k.offer.id != building.Id || k.offer.name != building.Name ||
             k.level != level || k.count != count || k.after != after) {
-            const BigNumber now =
-                level > BigNumber::zero ? building.GetEfficiencyOnLevel(level) : BigNumber::zero;
             Offer& o = k.offer;
             o.source = this;
             o.kind = "building";
             o.id = building.Id;
             o.name = building.Name;
             o.price = building.GetBuildingPrice();
-            o.gain = after - now;
+            o.gainValue = Gains::PerLevel(building) * Driver::ToDouble(count);
             o.level = static_cast<std::int64_t>(Driver::ToDouble(level + count));
             k.level = level;
             k.count = count;
@@ -54,16 +53,7 @@ void BuildingActions::Offers(Driver& /*driver*/, std::vector<Offer>& out) {
 
 bool BuildingActions::OpenWindow(Driver& driver) {
     UI::Windows::BuildingsWindow* window = driver.Scene().buildingsWindow;
-    auto ready = [window] { return window->IsOpen() && !window->buildingItemList.empty(); };
-    if (ready()) return true;
-    using State = UI::UIWindow::State;
-    // Another window that opened may be closing this one: it can be opened again once closed.
-    if (window->GetState() == State::Closing &&
-        !driver.WaitFor([window] { return window->GetState() == State::Closed; }, 2))
-        return false;
-    if (window->GetState() == State::Closed && !driver.Click(TaskButton)) return false;
-    // The rows are made a moment after the window first opens.
-    return driver.WaitFor(ready, 5);
+    return driver.OpenWindow(*window, TaskButton, [window] { return !window->buildingItemList.empty(); });
 }
 
 bool BuildingActions::Take(Driver& driver, const Offer& offer) {

@@ -29,31 +29,26 @@ bool BuyAmountActions::Tend(Driver& driver, const Style& /*style*/) {
     GameManager* gm = GameManager::Existing();
     if (!window || !gm || window->availableBuyCountList.empty()) return false;
     const double current = Driver::ToDouble(gm->BuyCount);
-    // The shortest payback on offer: with prices rising by a step per level, it is about the
-    // levels the buildings have, and a batch is worth it once it is a small part of them.
-    // A building not built yet is bought one level at a time.
-    double payback = std::numeric_limits<double>::infinity();
-    for (const Offer& o : driver.Offers()) {
-        if (o.kind != "building") continue;
-        if (static_cast<double>(o.level) <= current) payback = 0;
-        if (o.gainValue > 0) payback = std::min(payback, o.priceValue / o.gainValue);
-    }
-    if (!(payback < std::numeric_limits<double>::infinity())) return false;
+    // A batch is worth it once it is a small part of the levels every building has; a building not
+    // built yet is bought one level at a time.
+    double levels = std::numeric_limits<double>::infinity();
+    for (const Offer& o : driver.Offers())
+        if (o.kind == "building") levels = std::min(levels, static_cast<double>(o.level) - current);
+    if (!(levels < std::numeric_limits<double>::infinity())) return false;
     const auto& sizes = window->availableBuyCountList;
     int wanted = 0;
     for (int i = 0; i < static_cast<int>(sizes.size()); ++i)
-        if (Driver::ToDouble(sizes[static_cast<std::size_t>(i)].GetMoney()) * LevelsPerBatch <= payback)
+        if (Driver::ToDouble(sizes[static_cast<std::size_t>(i)].GetMoney()) * LevelsPerBatch <= levels)
             wanted = i;
     const double size = Driver::ToDouble(sizes[static_cast<std::size_t>(wanted)].GetMoney());
     const bool up = size > current;
     // Down only when the batch is twice too large (a reset, a lost bonus), so it does not flicker.
-    const bool down = size < current && current * LevelsPerBatch > 2 * payback;
+    const bool down = size < current && current * LevelsPerBatch > 2 * levels;
     if (!up && !down) return false;
     if (!Choose(driver, wanted)) {
         _failedAt = driver.Purchases();
         return false;
     }
-    driver.Event("buyAmount", {{"amount", size}});
     return true;
 }
 
@@ -64,6 +59,7 @@ bool BuyAmountActions::Choose(Driver& driver, int index) {
     GameManager* gm = GameManager::Existing();
     const BigNumber wanted = window->availableBuyCountList[static_cast<std::size_t>(index)].GetMoney();
     if (!driver.Click(SizeButton(index)) || gm->BuyCount != wanted) return false;
+    driver.Event("buyAmount", {{"amount", Driver::ToDouble(wanted)}});
     driver.Click(CloseButton);
     return driver.WaitFor([window] { return !window->Object().ActiveSelf(); }, 5);
 }
