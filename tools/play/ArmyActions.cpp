@@ -192,13 +192,15 @@ bool ArmyActions::Send(Driver& driver) {
     if (difficulty < 0 || !ShowTab(driver, true)) return false;
     const std::string button = SendButton(difficulty);
     if (!driver.Host().Interactable(button)) return false;
+    const double keys = Held(driver, CurrencyType::ExpeditionKey);
     driver.Click(button);
-    if (!driver.AcceptQuestion() || Expeditions::GetState() != Expeditions::State::Running) return false;
+    // Sent when the key is paid; with the rapidity spell running it may be back at once.
+    if (!driver.AcceptQuestion() || Held(driver, CurrencyType::ExpeditionKey) >= keys) return false;
     ++sent;
     ++sentByDifficulty[difficulty];
     driver.Event("send", {{"difficulty", difficulty},
                           {"chance", ExpeditionRules::GetExpeditionChance(difficulty)},
-                          {"seconds", player.GetAffectLeftDuration(AffectType::Expedition)},
+                          {"seconds", std::max(0, player.GetAffectLeftDuration(AffectType::Expedition))},
                           {"army", Driver::ToDouble(player.ArmyTotalCount)},
                           {"keys", Held(driver, CurrencyType::ExpeditionKey)}});
     return true;

@@ -30,22 +30,22 @@ void BuildingActions::Offers(Driver& /*driver*/, std::vector<Offer>& out) {
     for (std::size_t i = 0; i < buildings.size(); ++i) {
         const Building& building = buildings[i];
         const BigNumber level = PlayerBuildings::GetBuildingLevel(building.Id);
-        // The production after the purchase follows the level, the amount and every bonus.
-        const BigNumber after = building.GetEfficiencyOnLevel(level + count);
+        // The production a level adds follows every bonus.
+        const double perLevel = Gains::PerLevel(building);
         Known& k = _known[i];
         if (k.offer.source != this || k.offer.id != building.Id || k.offer.name != building.Name ||
-            k.level != level || k.count != count || k.after != after) {
+            k.level != level || k.count != count || k.perLevel != perLevel) {
             Offer& o = k.offer;
             o.source = this;
             o.kind = "building";
             o.id = building.Id;
             o.name = building.Name;
             o.price = building.GetBuildingPrice();
-            o.gainValue = Gains::PerLevel(building) * Driver::ToDouble(count);
+            o.gainValue = perLevel * Driver::ToDouble(count);
             o.level = static_cast<std::int64_t>(Driver::ToDouble(level + count));
             k.level = level;
             k.count = count;
-            k.after = after;
+            k.perLevel = perLevel;
         }
         out.push_back(k.offer);
     }

@@ -360,7 +360,10 @@ int Driver::RecordOf(const Offer& offer) {
 }
 
 void Driver::TrackReach() {
-    if (_unreached == 0) return;
+    // What is in reach follows the offers, the income they show and the wallet.
+    if (_unreached == 0 || (_reachVersion == _offersVersion && _reachWallet == GetPlayer().Currencies)) return;
+    _reachVersion = _offersVersion;
+    _reachWallet = GetPlayer().Currencies;
     const double goldIncome = Income(CurrencyType::NormalCoin);
     for (const Offer& o : _offers) {
         if (o.record < 0) continue;

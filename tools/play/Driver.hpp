@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/player/FactionType.hpp"
+#include "game/player/PlayerData.hpp"
 #include "tools/play/ActionSource.hpp"
 #include "tools/play/Schedule.hpp"
 #include "tools/play/Session.hpp"
@@ -155,6 +157,8 @@ private:
     std::vector<Record> _records;
     std::map<std::tuple<std::string, std::string, int>, int> _recordIndex;
     std::size_t _unreached = 0;
+    std::uint64_t _reachVersion = 0;
+    std::array<BigNumber, PlayerData::CurrencyCount> _reachWallet;
     std::map<std::string, double> _spent;
     double _spentGold = 0;
     std::vector<double> _wakes;

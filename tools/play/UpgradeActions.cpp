@@ -56,7 +56,7 @@ double Gain(Driver& driver, const Upgrades::Upgrade& u) {
     return 0;
 }
 
-Offer MakeOffer(Driver& driver, ActionSource* source, const Upgrades::Upgrade& u) {
+Offer MakeOffer(ActionSource* source, const Upgrades::Upgrade& u) {
     Offer o;
     o.source = source;
     o.kind = u.IsFactionUpgrade ? "talent" : "upgrade";
@@ -65,9 +65,6 @@ Offer MakeOffer(Driver& driver, ActionSource* source, const Upgrades::Upgrade& u
     o.name = u.GetName();
     o.price = u.Price.GetMoney();
     o.currency = u.PriceCurrency();
-    o.gainValue = Gain(driver, u);
-    // Keys, mana, chance, time away: worth having once cheap.
-    o.side = !(o.gainValue > 0);
     return o;
 }
 
@@ -82,20 +79,29 @@ const Upgrades::Upgrade* Find(const Offer& o) {
 
 } // namespace
 
+void UpgradeActions::Add(Driver& driver, const Upgrades::Upgrade& u, std::vector<Offer>& out) {
+    // Names and prices stay; the gain follows the production.
+    auto [it, added] = _made.try_emplace(&u);
+    if (added) it->second = MakeOffer(this, u);
+    Offer& o = it->second;
+    o.gainValue = Gain(driver, u);
+    // Keys, mana, chance, time away: worth having once cheap.
+    o.side = !(o.gainValue > 0);
+    out.push_back(o);
+}
+
 void UpgradeActions::Offers(Driver& driver, std::vector<Offer>& out) {
     UI::Windows::UpgradeWindow* window = driver.Scene().upgradeWindow;
     UpgradeHandler* handler = UpgradeHandler::Existing();
     if (!window || !handler || !window->normalUpgradeSection) return;
     // What the normal section offers: its rows, made by the periodic check.
     for (const UI::Windows::UpgradeItem* row : window->normalUpgradeSection->upgradeList)
-        if (row && row->myUpgrade && row->myUpgrade->CanObtain())
-            out.push_back(MakeOffer(driver, this, *row->myUpgrade));
+        if (row && row->myUpgrade && row->myUpgrade->CanObtain()) Add(driver, *row->myUpgrade, out);
     const FactionType faction = driver.GetPlayer().Data.Faction;
     if (faction == FactionType::None) return;
     // The talents the tree lets the player learn now (their buttons wait only for the coins).
     for (const Upgrades::Upgrade* u : handler->factionUpgradeList)
-        if (u && (u->Faction == faction || u->Faction == FactionType::None) && u->CanObtain())
-            out.push_back(MakeOffer(driver, this, *u));
+        if (u && (u->Faction == faction || u->Faction == FactionType::None) && u->CanObtain()) Add(driver, *u, out);
 }
 
 std::uint64_t UpgradeActions::Version(Driver& driver) {

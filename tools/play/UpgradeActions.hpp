@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -21,7 +22,9 @@ public:
     void Summarise(Driver& driver, nlohmann::ordered_json& summary) override;
 
 private:
+    void Add(Driver& driver, const Upgrades::Upgrade& upgrade, std::vector<Offer>& out);
     bool Show(Driver& driver, bool talents);
+    std::map<const Upgrades::Upgrade*, Offer> _made;
     // The clock time each of the faction's talents was learned at, by id.
     std::vector<std::optional<double>> _talentTimes;
 };
