@@ -6,6 +6,8 @@
 #include "game/flow/FactionCatalogue.hpp"
 #include "game/skills/SkillCatalogue.hpp"
 #include "game/upgrades/UpgradeCatalogue.hpp"
+#include "game/shop/GemPackProto.hpp"
+#include "game/shop/ShopCatalogue.hpp"
 
 namespace Game {
 
@@ -44,6 +46,8 @@ const std::vector<CatalogueEntry>& Catalogues() {
          }},
         {SkillCatalogue::File, [] { return SkillCatalogue::Get().Problems(); }},
         {UpgradeCatalogue::Folder, [] { return UpgradeCatalogue::Get().Problems(); }},
+        {ShopCatalogue::File, [] { return ShopCatalogue::Get().Problems(); }},
+        {GemPackProto::File, [] { return GemPackProto::Get().Problems(); }},
     };
     return entries;
 }
