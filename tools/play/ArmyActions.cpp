@@ -151,6 +151,8 @@ bool ArmyActions::Recruit(Driver& driver) {
     const auto& sizes = amounts->availableBuyCountList;
     int wanted = -1;
     for (int i = 0; i < static_cast<int>(sizes.size()); ++i) {
+        // Max buys what the gold affords, past the budget.
+        if (i == amounts->maxBuyCountPosition) continue;
         BigNumber price;
         if (cheapest(sizes[static_cast<std::size_t>(i)].GetMoney(), price) &&
             Driver::ToDouble(price) <= limit())

@@ -6,6 +6,7 @@
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/PlayerBuildings.hpp"
+#include "tools/play/BuyAmountActions.hpp"
 #include "tools/play/Driver.hpp"
 #include "tools/play/Gains.hpp"
 
@@ -24,12 +25,15 @@ void BuildingActions::Offers(Driver& /*driver*/, std::vector<Offer>& out) {
     Faction* faction = FactionManager::FindPlayerFaction();
     GameManager* gm = GameManager::Existing();
     if (!faction || !gm || faction->IsLoading()) return;
-    const BigNumber count = gm->BuyCount;
+    const BigNumber amount = gm->BuyCount;
     const auto& buildings = faction->Buildings();
     _known.resize(buildings.size());
     for (std::size_t i = 0; i < buildings.size(); ++i) {
         const Building& building = buildings[i];
         const BigNumber level = PlayerBuildings::GetBuildingLevel(building.Id);
+        // A building not built yet is offered one level at a time: Take switches the amount to 1
+        // for it, as a player does to build something new without paying for a batch.
+        const BigNumber count = level > BigNumber::zero ? amount : BigNumber::one;
         // The production a level adds follows every bonus.
         const double perLevel = Gains::PerLevel(building);
         Known& k = _known[i];
@@ -40,7 +44,7 @@ void BuildingActions::Offers(Driver& /*driver*/, std::vector<Offer>& out) {
             o.kind = "building";
             o.id = building.Id;
             o.name = building.Name;
-            o.price = building.GetBuildingPrice();
+            o.price = building.GetBuildingPrice(level, count);
             o.gainValue = perLevel * Driver::ToDouble(count);
             o.level = static_cast<std::int64_t>(Driver::ToDouble(level + count));
             k.level = level;
@@ -57,6 +61,12 @@ bool BuildingActions::OpenWindow(Driver& driver) {
 }
 
 bool BuildingActions::Take(Driver& driver, const Offer& offer) {
+    GameManager* gm = GameManager::Existing();
+    if (!gm) return false;
+    if (PlayerBuildings::GetBuildingLevel(offer.id) == BigNumber::zero &&
+        (gm->BuyCount != BigNumber::one || gm->BuyMax) &&
+        !BuyAmountActions::Choose(driver, BuyAmountActions::SingleIndex(driver)))
+        return false;
     if (!OpenWindow(driver)) return false;
     const std::string button = BuyButton(offer.id);
     // The button is there and takes clicks exactly when the gold covers the price.

@@ -301,6 +301,10 @@ void Driver::Consult() {
     TrackWait();
     if (!_earned1T && ToDouble(GetPlayer().GetFlag("earnedMoney")) >= SoulTravelGold) _earned1T = Clock();
     if (!_held1T && Gold() >= SoulTravelGold) _held1T = Clock();
+    // The soul window's button comes with the lesson that buying the last building starts.
+    if (!_travelReady && Gold() >= SoulTravelGold &&
+        PlayerBuildings::GetBuildingLevel(FactionManager::BuildingsPerFaction - 1) > BigNumber::zero)
+        _travelReady = Clock();
 }
 
 // --- offers and purchases ----------------------------------------------------------------------
@@ -361,7 +365,8 @@ int Driver::RecordOf(const Offer& offer) {
 
 void Driver::TrackReach() {
     // What is in reach follows the offers, the income they show and the wallet.
-    if (_unreached == 0 || (_reachVersion == _offersVersion && _reachWallet == GetPlayer().Currencies)) return;
+    if (_unreached == 0 || (_reachVersion == _offersVersion && _reachWallet == GetPlayer().Currencies))
+        return;
     _reachVersion = _offersVersion;
     _reachWallet = GetPlayer().Currencies;
     const double goldIncome = Income(CurrencyType::NormalCoin);
@@ -529,6 +534,7 @@ void Driver::Summary() {
     };
     line["earned1T"] = at(_earned1T);
     line["held1T"] = at(_held1T);
+    line["travelReady"] = at(_travelReady);
     line["longestWait"] = Time(_longestWait);
     line["longestWaitFrom"] = Time(_longestWaitAt);
     for (auto& source : _sources)

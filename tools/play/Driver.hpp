@@ -170,7 +170,8 @@ private:
     std::uint64_t _purchases = 0;
     std::map<std::string, double> _firstOfKind;
     std::vector<std::optional<double>> _firstBuilding;
-    std::optional<double> _earned1T, _held1T;
+    // 1 T gold earned in all, held, and held with the last building built (the soul travel).
+    std::optional<double> _earned1T, _held1T, _travelReady;
     std::optional<double> _waitStart;
     double _longestWait = 0;
     double _longestWaitAt = 0;

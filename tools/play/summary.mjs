@@ -31,10 +31,10 @@ const hours = rows[0].summary.hours;
 const marks = hours <= 4 ? [1, 4] : hours <= 24 ? [1, 4, 24] : [24, 48, 72];
 
 console.log(`\n#### ${name}\n`);
-console.log(`| Faction | ${[...Array(10).keys()].map((i) => `B${i}`).join(' | ')} | longest wait | earned 1 T | ${marks.map((h) => `prod. ${h} h`).join(' | ')} |`);
-console.log(`|---|${'---|'.repeat(10)}---|---|${'---|'.repeat(marks.length)}`);
+console.log(`| Faction | ${[...Array(10).keys()].map((i) => `B${i}`).join(' | ')} | longest wait | earned 1 T | held 1 T | soul travel | ${marks.map((h) => `prod. ${h} h`).join(' | ')} |`);
+console.log(`|---|${'---|'.repeat(10)}---|---|---|---|${'---|'.repeat(marks.length)}`);
 for (const { summary, minutes } of rows) {
   const firsts = summary.firstBuilding.map(clock).join(' | ');
   const prod = marks.map((h) => big(productionAt(minutes, h * 3600))).join(' | ');
-  console.log(`| ${summary.faction} | ${firsts} | ${clock(summary.longestWait)} | ${clock(summary.earned1T)} | ${prod} |`);
+  console.log(`| ${summary.faction} | ${firsts} | ${clock(summary.longestWait)} | ${clock(summary.earned1T)} | ${clock(summary.held1T)} | ${clock(summary.travelReady)} | ${prod} |`);
 }

@@ -12,14 +12,17 @@
 namespace {
 
 // The pacing the catalogues promise for the first four hours of a player who taps five times a
-// second for the first hour and then only buys: every building bought, and never more than ten
-// minutes with nothing affordable.
+// second for the first hour and then only buys what pays back soonest: every building bought, the
+// first soul travel within reach after two to four hours (1 T gold held once the last building,
+// which brings the soul window's button, is built), and never more than ten minutes with nothing
+// affordable.
 constexpr double Hours = 4;
+constexpr double FirstTravelFrom = 2 * 3600;
 constexpr double LongestWait = 10 * 60;
 
 class PacingTest : public ::testing::TestWithParam<FactionType> {};
 
-TEST_P(PacingTest, EveryBuildingInFourHoursAndNoLongWaits) {
+TEST_P(PacingTest, EveryBuildingAndTheFirstSoulTravelInTwoToFourHoursWithNoLongWaits) {
     Play::RunOptions options;
     options.faction = GetParam();
     options.hours = Hours;
@@ -31,14 +34,26 @@ TEST_P(PacingTest, EveryBuildingInFourHoursAndNoLongWaits) {
     ASSERT_TRUE(driver.Run()) << driver.Error();
     std::string last, line;
     std::istringstream in(out.str());
-    while (std::getline(in, line))
+    // The buy amount is chosen again only after a purchase: never twice in a row without one.
+    bool purchasedSinceAmount = true;
+    while (std::getline(in, line)) {
         last = line;
+        const auto j = nlohmann::json::parse(line);
+        if (j["type"] == "purchase") purchasedSinceAmount = true;
+        if (j["type"] != "buyAmount") continue;
+        EXPECT_TRUE(purchasedSinceAmount) << "the buy amount went to " << j["amount"] << " at " << j["t"]
+                                          << " s with no purchase since the last change";
+        purchasedSinceAmount = false;
+    }
     const auto summary = nlohmann::json::parse(last);
     ASSERT_EQ(summary["type"], "summary");
     const auto& firsts = summary["firstBuilding"];
     ASSERT_EQ(firsts.size(), static_cast<std::size_t>(FactionManager::BuildingsPerFaction));
     for (std::size_t i = 0; i < firsts.size(); ++i)
         EXPECT_FALSE(firsts[i].is_null()) << "building " << i << " was never bought in " << Hours << " h";
+    ASSERT_FALSE(summary["travelReady"].is_null()) << "no soul travel within " << Hours << " h";
+    EXPECT_GE(summary["travelReady"].get<double>(), FirstTravelFrom)
+        << "the first soul travel comes too soon";
     EXPECT_LE(summary["longestWait"].get<double>(), LongestWait)
         << "nothing was affordable from " << summary["longestWaitFrom"] << " s on";
     EXPECT_EQ(summary["logProblems"], 0);
