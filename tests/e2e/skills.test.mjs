@@ -131,8 +131,10 @@ describe('spells on a phone', () => {
     assert.equal(await enabled(page, item(0, 'buttons/useButton')), false, 'cooling down: no second cast');
     const after = await gold(page);
     const paid = perSecond * 600;
-    // The gold shows two decimals of its group (10 gold here) and production goes on meanwhile.
-    assert.ok(after - before >= paid - 10 && after - before <= paid + perSecond * 3, `gold ${before} -> ${after}, ${paid} expected`);
+    // The gold shows two decimals of its group (10 K gold at 4 M) and production goes on meanwhile.
+    const shown = 10 ** (3 * Math.floor(Math.log10(before) / 3) - 2);
+    assert.ok(after - before >= paid - shown && after - before <= paid + perSecond * 3 + shown,
+      `gold ${before} -> ${after}, ${paid} expected`);
 
     const first = seconds(await textAt(page, item(0, 'iconBox/cooldownLeftTime')));
     assert.ok(first > 3590 && first <= 3600, `cooldown ${first}`);
