@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BuildingPriceTest,
                                            PriceCase{0, 0, 10, 145, P::none}, PriceCase{1, 0, 1, 70, P::none},
                                            PriceCase{3, 0, 1, 3.5f, P::K}, PriceCase{4, 0, 1, 100, P::K},
                                            PriceCase{4, 10, 1, 106, P::K}, PriceCase{8, 0, 1, 1.25f, P::B},
-                                           PriceCase{9, 0, 1, 350, P::B}));
+                                           PriceCase{9, 0, 1, 8, P::B}));
 
 // The price and production tables are the same in every faction's record, and the loaded world's
 // buildings carry them.
@@ -45,7 +45,7 @@ TEST_F(BuildingRulesTest, EveryWorldHasTheFixedTables) {
     const MoneyProto production[] = {{1, P::none}, {3, P::none}, {10, P::none}, {50, P::none}, {600, P::none},
                                      {7, P::K},    {60, P::K},   {400, P::K},   {5, P::M},     {45, P::M}};
     const MoneyProto cost[] = {{10, P::none}, {70, P::none}, {300, P::none}, {3.5f, P::K},  {100, P::K},
-                               {1.5f, P::M},  {10, P::M},    {120, P::M},    {1.25f, P::B}, {350, P::B}};
+                               {1.5f, P::M},  {10, P::M},    {120, P::M},    {1.25f, P::B}, {8, P::B}};
     ASSERT_EQ(FactionCatalogue::Get().Records().size(), 4u);
     for (const FactionRecord& faction : FactionCatalogue::Get().Records()) {
         ASSERT_EQ(faction.world.buildings.size(), 10u) << faction.name;

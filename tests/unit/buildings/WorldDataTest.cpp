@@ -79,7 +79,7 @@ TEST(WorldDataTest, MistakesInARecordAreReportedWithTheirEntry) {
          R"(factions/orc.json: buildings[9]: "position" lies outside the 1080 x 1920 screen)"},
         {R"("price": { "value": 10, "postfix": "none" },)", "",
          R"(factions/orc.json: buildings[0]: missing "price")"},
-        {R"({ "value": 350, "postfix": "B" })", R"({ "value": 350, "postfix": "Z" })",
+        {R"({ "value": 8, "postfix": "B" })", R"({ "value": 8, "postfix": "Z" })",
          R"(factions/orc.json: buildings[9].price: "postfix" Z is not a group name (none, K .. E))"},
         {R"({ "value": 1, "postfix": "none" })", R"({ "value": 0, "postfix": "none" })",
          R"(factions/orc.json: buildings[0].production: "value" is 0, outside the allowed range)"},
