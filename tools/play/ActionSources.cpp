@@ -4,6 +4,7 @@
 #include "tools/play/BuildingActions.hpp"
 #include "tools/play/BuyAmountActions.hpp"
 #include "tools/play/SkillActions.hpp"
+#include "tools/play/SoulActions.hpp"
 #include "tools/play/UpgradeActions.hpp"
 #include "tools/play/WelcomeBackActions.hpp"
 
@@ -13,6 +14,8 @@ std::vector<std::unique_ptr<ActionSource>> MakeActionSources() {
     std::vector<std::unique_ptr<ActionSource>> sources;
     // Windows in the way come first: a welcome back covers the buildings.
     sources.push_back(std::make_unique<WelcomeBackActions>());
+    // A soul reset ends the reign: it comes before anything is bought in it.
+    sources.push_back(std::make_unique<SoulActions>());
     sources.push_back(std::make_unique<BuyAmountActions>());
     // What is ready comes before what is bought: a finished expedition, a spell off its cooldown.
     sources.push_back(std::make_unique<ArmyActions>());

@@ -166,7 +166,8 @@ bool Driver::Run() {
     _sources = MakeActionSources();
     _firstBuilding.assign(FactionManager::BuildingsPerFaction, std::nullopt);
     const double tapMinutes = _options.tapMinutes.value_or(_strategy.DefaultTapMinutes());
-    _tapEnd = _options.tapsPerSecond > 0 ? tapMinutes * Minute : 0;
+    _tapSeconds = _options.tapsPerSecond > 0 ? tapMinutes * Minute : 0;
+    _tapEnd = _tapSeconds;
     if (!Begin()) return false;
     _nextTap = Played();
 
@@ -288,6 +289,22 @@ void Driver::Absence(double seconds) {
     _nextTap = std::max(_nextTap, Played());
 }
 
+void Driver::NewReign() {
+    if (_tapSeconds <= 0) return;
+    _tapEnd = Played() + _tapSeconds;
+    _nextTap = std::max(_nextTap, Played());
+    _laterReign = true;
+}
+
+void Driver::StopTappingOnceBuilt() {
+    // A later reign taps to get its buildings going, and stops once they earn more than the taps,
+    // at most for the strategy's minutes of tapping.
+    if (!_laterReign || Played() >= _tapEnd) return;
+    Faction* faction = FactionManager::FindPlayerFaction();
+    const double production = faction ? ToDouble(faction->earnPerSecond) : 0;
+    if (production > Income(CurrencyType::NormalCoin) - production) _tapEnd = Played();
+}
+
 void Driver::Tap() {
     _session->TapWorld();
     ++_taps;
@@ -298,13 +315,9 @@ void Driver::Consult() {
     TrackWait();
     for (int guard = 0; guard < 10000 && _strategy.Act(*this); ++guard) {
     }
+    StopTappingOnceBuilt();
     TrackWait();
     if (!_earned1T && ToDouble(GetPlayer().GetFlag("earnedMoney")) >= SoulTravelGold) _earned1T = Clock();
-    if (!_held1T && Gold() >= SoulTravelGold) _held1T = Clock();
-    // The soul window's button comes with the lesson that buying the last building starts.
-    if (!_travelReady && Gold() >= SoulTravelGold &&
-        PlayerBuildings::GetBuildingLevel(FactionManager::BuildingsPerFaction - 1) > BigNumber::zero)
-        _travelReady = Clock();
 }
 
 // --- offers and purchases ----------------------------------------------------------------------
@@ -498,7 +511,7 @@ void Driver::Summary() {
     line["seed"] = _options.session.seed;
     line["hours"] = _options.hours;
     line["tapsPerSecond"] = _options.tapsPerSecond;
-    line["tapMinutes"] = _tapEnd / Minute;
+    line["tapMinutes"] = _tapSeconds / Minute;
     line["away"] = _options.away.text;
     line["t"] = Time(Clock());
     line["played"] = Time(Played());
@@ -533,8 +546,6 @@ void Driver::Summary() {
         return OrNull(t ? std::optional<double>(Time(*t)) : std::nullopt);
     };
     line["earned1T"] = at(_earned1T);
-    line["held1T"] = at(_held1T);
-    line["travelReady"] = at(_travelReady);
     line["longestWait"] = Time(_longestWait);
     line["longestWaitFrom"] = Time(_longestWaitAt);
     for (auto& source : _sources)

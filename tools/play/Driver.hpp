@@ -105,6 +105,9 @@ public:
     // play is run and the strategy consulted, whether frames are skipped or not.
     void WakeAt(double played);
     std::uint64_t Purchases() const { return _purchases; }
+    // A new reign after a soul reset starts from nothing: the strategy taps again (for its minutes
+    // of tapping at most) until the buildings earn more than the taps.
+    void NewReign();
     // The purchase the strategy is saving for, if any.
     std::optional<Offer> Target() const { return _strategy.Next(); }
 
@@ -116,6 +119,7 @@ private:
     void PlayFor(double seconds);
     void Absence(double seconds);
     void Consult();
+    void StopTappingOnceBuilt();
     void Tap();
     void MinuteLine();
     void Summary();
@@ -164,6 +168,8 @@ private:
     std::vector<double> _wakes;
 
     double _tapEnd = 0;
+    double _tapSeconds = 0;
+    bool _laterReign = false;
     double _nextTap = 0;
     double _nextMinute = 60;
     std::uint64_t _taps = 0;
@@ -171,7 +177,7 @@ private:
     std::map<std::string, double> _firstOfKind;
     std::vector<std::optional<double>> _firstBuilding;
     // 1 T gold earned in all, held, and held with the last building built (the soul travel).
-    std::optional<double> _earned1T, _held1T, _travelReady;
+    std::optional<double> _earned1T;
     std::optional<double> _waitStart;
     double _longestWait = 0;
     double _longestWaitAt = 0;

@@ -12,19 +12,18 @@
 namespace {
 
 // The pacing the catalogues promise for the first four hours of a player who taps five times a
-// second for the first hour and then only buys what pays back soonest: every building bought, the
-// first soul travel within reach (1 T gold held once the last building, which brings the soul
-// window's button, is built) within four hours, and never more than ten minutes with nothing
-// affordable. The fixed building table puts that travel at 56 (Human) to 66 minutes (about 70 to 76
-// with no upgrade at all), so it cannot be held to two hours. Each faction's floor is nine tenths
-// of what the catalogues give today: it catches an upgrade, talent or spell change that makes the
-// first hour run away.
+// second for the first hour (of each reign) and then only buys what pays back soonest: every
+// building bought, the first soul travel within four hours, and never more than ten minutes with
+// nothing affordable. The travel's 1 T and the buildings' table are fixed and put the first travel
+// at 49 (Human) to 59 minutes, so it cannot be held to two hours. Each faction's floor is nine
+// tenths of what the catalogues give today: it catches an upgrade, talent or spell change that
+// makes the first hour run away.
 constexpr double Hours = 4;
 constexpr double LongestWait = 10 * 60;
 
 struct Pacing {
     FactionType faction;
-    double firstTravelFrom; // seconds on the clock
+    double firstSoulTravelFrom; // seconds on the clock
 };
 
 class PacingTest : public ::testing::TestWithParam<Pacing> {};
@@ -58,19 +57,19 @@ TEST_P(PacingTest, EveryBuildingAndTheFirstSoulTravelWithinFourHoursWithNoLongWa
     ASSERT_EQ(firsts.size(), static_cast<std::size_t>(FactionManager::BuildingsPerFaction));
     for (std::size_t i = 0; i < firsts.size(); ++i)
         EXPECT_FALSE(firsts[i].is_null()) << "building " << i << " was never bought in " << Hours << " h";
-    ASSERT_FALSE(summary["travelReady"].is_null()) << "no soul travel within " << Hours << " h";
-    EXPECT_GE(summary["travelReady"].get<double>(), GetParam().firstTravelFrom)
+    ASSERT_FALSE(summary["firstSoulTravel"].is_null()) << "no soul travel within " << Hours << " h";
+    EXPECT_GE(summary["firstSoulTravel"].get<double>(), GetParam().firstSoulTravelFrom)
         << "the first soul travel comes too soon";
     EXPECT_LE(summary["longestWait"].get<double>(), LongestWait)
         << "nothing was affordable from " << summary["longestWaitFrom"] << " s on";
     EXPECT_EQ(summary["logProblems"], 0);
 }
 
-// Measured: 3,349 s (Human), 3,987 s (Elf, Undead), 3,837 s (Orc).
+// Measured: 2,943 s (Human), 3,523 s (Elf, Undead), 3,396 s (Orc).
 INSTANTIATE_TEST_SUITE_P(
     Factions, PacingTest,
-    ::testing::Values(Pacing{FactionType::Human, 50 * 60}, Pacing{FactionType::Elf, 59 * 60},
-                      Pacing{FactionType::Undead, 59 * 60}, Pacing{FactionType::Orc, 57 * 60}),
+    ::testing::Values(Pacing{FactionType::Human, 44 * 60}, Pacing{FactionType::Elf, 52 * 60},
+                      Pacing{FactionType::Undead, 52 * 60}, Pacing{FactionType::Orc, 50 * 60}),
     [](const auto& p) { return std::string(FactionManager::GetFactionName(p.param.faction)); });
 
 } // namespace
