@@ -1,11 +1,12 @@
 // The cost of the save: a write of a full record (Save()) against the floor of encrypting and
-// encoding the same JSON bytes alone, loading it back, and the synchronisation every ledger change
-// makes (Synchronise()).
+// encoding the same JSON bytes alone, loading it back, the export text both ways, and the
+// synchronisation every ledger change makes (Synchronise()).
 #include "engine/Log.hpp"
 #include "game/player/Cryptor.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerDataJson.hpp"
 #include "game/player/SaveCodec.hpp"
+#include "game/player/SaveExport.hpp"
 #include "platform/native/FilePreferences.hpp"
 #include "tests/support/HeadlessHost.hpp"
 
@@ -142,6 +143,27 @@ void Load(benchmark::State& state) {
     }
 }
 BENCHMARK(Load)->Unit(benchmark::kMicrosecond);
+
+// "Export save" of a full record, and reading the text back as "Import save" does.
+void ExportSave(benchmark::State& state) {
+    Game game;
+    std::string text;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(text = SaveExport::Encode(game.player->Data, game.host.crypto));
+    state.counters["export_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(ExportSave)->Unit(benchmark::kMicrosecond);
+
+void ImportSave(benchmark::State& state) {
+    Game game;
+    const std::string text = SaveExport::Encode(game.player->Data, game.host.crypto);
+    for (auto _ : state) {
+        auto decoded = SaveExport::Decode(text, game.host.crypto);
+        if (!decoded.data) state.SkipWithError("the export does not read");
+        benchmark::DoNotOptimize(decoded);
+    }
+}
+BENCHMARK(ImportSave)->Unit(benchmark::kMicrosecond);
 
 // Synchronise(): what every ledger change costs (9 currencies and the 16 achievement flags).
 void Synchronise(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include "engine/Services/Preferences.hpp"
 #include "engine/Services/Purchases.hpp"
 #include "engine/Services/RemoteSettings.hpp"
+#include "engine/Services/TextTransfer.hpp"
 
 namespace Engine {
 
@@ -26,6 +27,7 @@ struct Services {
     IAudio* audio = nullptr;
     IMobileServices* mobileServices = nullptr;
     ISocialSdk* socialSdk = nullptr;
+    ITextTransfer* textTransfer = nullptr;
 };
 
 } // namespace Engine

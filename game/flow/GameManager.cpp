@@ -237,6 +237,7 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
         ConsoleWrite("SaveLastPlayedTime On Pause");
         player->SaveLastPlayedTime();
         checkOfflineReward = true;
+        player->SetAbsenceSettled(false);
     }
     // A hidden page gets no more frames: the record is written here and now.
     player->Save();
@@ -296,19 +297,21 @@ void GameManager::CheckOfflineProductionReward() {
     ConsoleWrite("Start Checking Offline");
     checkOfflineReward = false;
     Player* player = Player::Instance();
-    if (!player || player->Data.Faction == FactionType::None) return;
+    if (!player) return;
+    // Whatever this pays, the absence is settled once it has run: autosaves take the time again.
+    player->SetAbsenceSettled(true);
+    if (player->Data.Faction == FactionType::None) return;
     const std::int64_t lastPlayed = player->Data.LastPlayedTime;
     // A record that was never paused has no absence to pay.
     if (lastPlayed <= 0) return;
-    const std::int64_t delta = std::int64_t{player->GetCurrentTime()} - (lastPlayed + OfflineGraceSeconds);
+    const std::int64_t delta = player->GetCurrentTime() - (lastPlayed + OfflineGraceSeconds);
     ConsoleWrite("deltaTime: " + std::to_string(delta));
     if (delta <= 0) return;
     ConsoleWrite("Give offline reward");
-    GiveOfflineProductionReward(
-        static_cast<int>(std::min<std::int64_t>(delta, std::numeric_limits<std::int32_t>::max())), false);
+    GiveOfflineProductionReward(delta, false);
 }
 
-bool GameManager::GiveOfflineProductionReward(int deltaTime, bool itemshop) {
+bool GameManager::GiveOfflineProductionReward(std::int64_t deltaTime, bool itemshop) {
     Player* player = Player::Instance();
     if (!player || deltaTime <= 0) return false;
     OfflineReward reward;
@@ -385,16 +388,16 @@ BigNumber GameManager::GetOfflineProductionRate() {
     return BigNumber::PercentageIncrease(base, player->GetPoint(PointType::OfflineProduction));
 }
 
-BigNumber GameManager::GetOfflineProductionValue(int duration) {
+BigNumber GameManager::GetOfflineProductionValue(std::int64_t duration) {
     if (!Player::Instance() || duration <= 0) return BigNumber::zero;
     return GetOfflineProductionRate() * BigNumber::From(duration);
 }
 
-BigNumber GameManager::GetOfflineFactionCoinProductionValue(int offlineTime) {
+BigNumber GameManager::GetOfflineFactionCoinProductionValue(std::int64_t offlineTime) {
     Player* player = Player::Instance();
     if (!player || player->GetPoint(PointType::AutoTapPerSecond) <= 0) return BigNumber::zero;
     // Wide arithmetic: a day of drops at a large drop point passes 32 bits.
-    const std::int64_t t = std::int64_t{offlineTime / 5} * player->GetPoint(PointType::FactionCoinDrop);
+    const std::int64_t t = offlineTime / 5 * player->GetPoint(PointType::FactionCoinDrop);
     ConsoleWrite("Total coin drop: " + std::to_string(t));
     const int a = GetRuntime().GetRandom().Range(1, 1000);
     const std::int64_t n = t / 1000 + (a <= t % 1000 ? 1 : 0);

@@ -21,7 +21,7 @@ struct OfflineReward {
     // How long the game was away (0 for a bought payout), the seconds that were paid for (the
     // first two minutes never are, a day at most) and whether that day's limit cut them.
     std::int64_t awaySeconds = 0;
-    int paidSeconds = 0;
+    std::int64_t paidSeconds = 0;
     bool capped = false;
     // The gold a second paid while away, and the production it is a tenth of.
     BigNumber goldPerSecond;
@@ -65,7 +65,7 @@ public:
     // Time away is paid only past this many seconds, and those seconds never.
     static constexpr std::int64_t OfflineGraceSeconds = 120;
     // At most this much time away is paid.
-    static constexpr int MaxOfflineSeconds = 86400;
+    static constexpr std::int64_t MaxOfflineSeconds = 86400;
     // The offline check runs this long after start-up and after each return.
     static constexpr float OfflineCheckDelay = 0.65f;
 
@@ -115,13 +115,13 @@ public:
     void CheckOfflineProductionReward();
     // Pays deltaTime seconds away (at most a day) and shows it. itemshop: bought in the shop, with
     // no advert offer and LastPlayedTime left alone. True when something was paid.
-    bool GiveOfflineProductionReward(int deltaTime, bool itemshop);
+    bool GiveOfflineProductionReward(std::int64_t deltaTime, bool itemshop);
     // Gold for duration seconds away: a tenth of the production, raised by the offline points.
-    BigNumber GetOfflineProductionValue(int duration);
+    BigNumber GetOfflineProductionValue(std::int64_t duration);
     // The gold a second of those: a tenth of the production (whole gold), raised by the points.
     BigNumber GetOfflineProductionRate();
     // Faction coins for offlineTime seconds away; zero without the auto-tapper.
-    BigNumber GetOfflineFactionCoinProductionValue(int offlineTime);
+    BigNumber GetOfflineFactionCoinProductionValue(std::int64_t offlineTime);
 
     void ConsoleWrite(const std::string& line);
     // The tutorial's progress of a state through the routes; -1 without a tutorial or such a state.

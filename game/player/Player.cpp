@@ -3,6 +3,7 @@
 #include "engine/FrameTimer.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
+#include "engine/Trackable.hpp"
 #include "game/player/Point.hpp"
 #include "game/player/SaveCodec.hpp"
 
@@ -28,6 +29,18 @@ int Index(CurrencyType type) {
 
 void Player::OnAwake() {
     Load();
+    if (Engine::IPreferences* prefs = GetRuntime().GetServices().preferences) {
+        Engine::Weak<Player> weak(this);
+        _commitsReported = prefs->SetCommitListener([weak](bool durable, const std::string& reason) {
+            if (Player* player = weak.Get()) player->ReportSave(durable, reason);
+        });
+    }
+}
+
+void Player::OnDestroy() {
+    if (!_commitsReported) return;
+    if (Engine::IPreferences* prefs = GetRuntime().GetServices().preferences)
+        prefs->SetCommitListener(nullptr);
 }
 
 void Player::Load() {
@@ -47,6 +60,7 @@ void Player::Load() {
             _loadReport.push_back(decoded.error);
             Engine::Log::Warning("Player: the save cannot be read (" + decoded.error +
                                  "); a new game starts and the old save is kept under a backup key");
+            _damaged = DamagedSave{*stored, {}};
             _unreadableSave = std::move(*stored);
             KeepUnreadableSave();
         }
@@ -62,6 +76,8 @@ void Player::Load() {
     Data = std::move(*loaded);
     RebuildLiveState();
     if (_isNew) Synchronise();
+    _anchorClock = GetCurrentTime();
+    _anchorTime = std::max(_anchorClock, Data.LastPlayedTime);
 }
 
 void Player::ReplaceData(PlayerData data) {
@@ -109,6 +125,18 @@ bool Player::WritesHeld() {
     return false;
 }
 
+void Player::NotifySaveState() {
+    if (hooks.saveStateChanged) hooks.saveStateChanged();
+}
+
+void Player::ReportSave(bool ok, std::string reason) {
+    if (!ok && reason.empty()) reason = "the save could not be written";
+    if (ok) reason.clear();
+    if (reason == _saveFailure) return;
+    _saveFailure = std::move(reason);
+    NotifySaveState();
+}
+
 bool Player::Save() {
     Synchronise();
     _saveTimer = 0;
@@ -116,23 +144,39 @@ bool Player::Save() {
     Engine::Services& services = GetRuntime().GetServices();
     if (!services.preferences || !services.crypto || !services.device) {
         Engine::Log::Error("Player: nowhere to write the save");
+        ReportSave(false, "the game has no place to keep its save");
         return false;
     }
+    Engine::IPreferences& prefs = *services.preferences;
     if (!KeepUnreadableSave()) {
-        Engine::Log::Error(
-            "Player: the save is not written: the unreadable save it would replace could not be kept");
+        Engine::Log::Error("Player: the save is not written: the store holds a save it cannot read now");
+        ReportSave(false, "the stored save cannot be read right now, so it is not written over");
         return false;
     }
     const std::string text = SaveCodec::Encode(Data, *services.crypto, services.device->UniqueIdentifier());
-    if (!services.preferences->Set(GameKey, text)) {
+    if (!prefs.Set(GameKey, text)) {
         Engine::Log::Error("Player: writing the save failed; the previous save is kept");
+        ReportSave(false, prefs.LastError());
         return false;
     }
     // Whatever was stored before is replaced now.
     _storedUnknown = false;
-    if (!services.preferences->Persist()) {
+    if (!prefs.Persist()) {
         Engine::Log::Error("Player: the save was written but the store could not make it durable");
+        ReportSave(false, prefs.LastError());
         return false;
+    }
+    if (!_commitsReported) ReportSave(true, {});
+    // The hourly good backup, once the save itself is safe; losing it loses no progress.
+    switch (SaveBackups::Rotate(prefs, text, GetCurrentTime(), false)) {
+    case SaveBackups::Rotation::Unchanged:
+        break;
+    case SaveBackups::Rotation::Rotated:
+        prefs.Persist();
+        break;
+    case SaveBackups::Rotation::Refused:
+        Engine::Log::Warning("Player: the hourly backup of the save could not be stored");
+        break;
     }
     return true;
 }
@@ -144,33 +188,96 @@ bool Player::KeepUnreadableSave() {
             // There after all (the store failed to read it at load): kept like an unreadable save.
             _unreadableSave = std::move(*text);
             _storedUnknown = false;
+            _damaged = DamagedSave{*_unreadableSave, {}};
+            NotifySaveState();
         } else if (prefs.HasKey(GameKey)) {
             return false;
         }
     }
     if (!_unreadableSave) return true;
-    if (!StoreBackup(*_unreadableSave)) return false;
+    // A backup the store has no room for holds no save back: the text stays offered from memory
+    // for this run, and the next save tries to store it again.
+    auto key = StoreBackup(*_unreadableSave);
+    if (!key) return true;
     _unreadableSave.reset();
+    if (_damaged && _damaged->keptUnder != *key) {
+        _damaged->keptUnder = *key;
+        NotifySaveState();
+    }
     return true;
 }
 
-bool Player::StoreBackup(const std::string& text) {
+std::optional<std::string> Player::StoreBackup(const std::string& text) {
     auto& prefs = *GetRuntime().GetServices().preferences;
     for (int slot = 1; slot <= ::GameKey::BackupSlots; ++slot) {
         const std::string key = ::GameKey::Backup(slot);
         auto existing = prefs.Get(key);
         // The same text kept by an earlier start that never got to write.
-        if (existing && *existing == text) return prefs.Persist();
+        if (existing && *existing == text) {
+            if (prefs.Persist()) return key;
+            return std::nullopt;
+        }
         // An earlier backup is never written over.
         if (existing || prefs.HasKey(key)) continue;
         if (!prefs.Set(key, text) || !prefs.Persist()) {
             Engine::Log::Error("Player: the unreadable save could not be stored under " + key);
-            return false;
+            return std::nullopt;
         }
         Engine::Log::Warning("Player: the unreadable save is kept under " + key);
-        return true;
+        return key;
     }
-    Engine::Log::Error("Player: every backup key holds an earlier unreadable save; this one is not kept");
+    Engine::Log::Error("Player: every backup key holds an earlier unreadable save; this one is only offered "
+                       "for download");
+    return std::string();
+}
+
+std::vector<SaveBackups::Entry> Player::Backups() {
+    Engine::Services& services = GetRuntime().GetServices();
+    if (!services.preferences || !services.crypto || !services.device) return {};
+    std::optional<std::string> inMemory;
+    if (_damaged && _damaged->keptUnder.empty()) inMemory = _damaged->text;
+    return SaveBackups::List(*services.preferences, *services.crypto, services.device->UniqueIdentifier(),
+                             inMemory);
+}
+
+bool Player::ReplaceStoredSave(const PlayerData& record, std::string& error) {
+    Engine::Services& services = GetRuntime().GetServices();
+    if (_givenWay) {
+        error = "the game is already restarting";
+        return false;
+    }
+    if (!services.preferences || !services.crypto || !services.device) {
+        error = "the game has no place to keep its save";
+        return false;
+    }
+    Engine::IPreferences& prefs = *services.preferences;
+    const std::string id = services.device->UniqueIdentifier();
+    auto because = [&prefs](const std::string& what) {
+        const std::string why = prefs.LastError();
+        return why.empty() ? what : what + ": " + why;
+    };
+    // An unreadable save still waiting for its backup key gets one more try before anything moves.
+    KeepUnreadableSave();
+    Synchronise();
+    const std::string current = SaveCodec::Encode(Data, *services.crypto, id);
+    if (SaveBackups::Rotate(prefs, current, GetCurrentTime(), true) != SaveBackups::Rotation::Rotated) {
+        error = because("your current progress could not be kept as a backup");
+        return false;
+    }
+    if (!prefs.Set(GameKey, SaveCodec::Encode(record, *services.crypto, id))) {
+        error = because("the save could not be stored");
+        return false;
+    }
+    _storedUnknown = false;
+    if (!prefs.Persist()) {
+        error = because("the save could not be made durable");
+        return false;
+    }
+    // From now on the stored save is the new one: nothing of this run may write over it.
+    _givenWay = true;
+    HoldWritesWhile([] { return true; });
+    _restartUnderway = services.device->RestartGame();
+    NotifySaveState();
     return true;
 }
 
@@ -183,6 +290,7 @@ void Player::Update() {
     }
     if (_saveTimer >= _saveDelay) {
         _saveTimer = 0;
+        if (_absenceSettled) SaveLastPlayedTime();
         Save();
     }
 }
@@ -401,13 +509,24 @@ void Player::ChooseFaction(FactionType faction) {
     Save();
 }
 
-std::int32_t Player::GetCurrentTime() const {
+std::int64_t Player::GetCurrentTime() const {
     Engine::IDevice* device = GetRuntime().GetServices().device;
-    return device ? Clamp32(device->UnixTime()) : 0;
+    return device ? device->UnixTime() : 0;
 }
 
 void Player::SaveLastPlayedTime() {
-    Data.LastPlayedTime = GetCurrentTime();
+    const std::int64_t now = GetCurrentTime();
+    if (now >= Data.LastPlayedTime) {
+        // A clock at or past the stored time says what time it is.
+        Data.LastPlayedTime = now;
+    } else if (now >= _anchorClock) {
+        // Behind the stored time: nothing is paid and the later time stays, moved on by as much
+        // as the clock has moved since it was last taken, so setting the clock back and forth
+        // gains nothing.
+        Data.LastPlayedTime = std::max(Data.LastPlayedTime, _anchorTime + (now - _anchorClock));
+    }
+    _anchorClock = now;
+    _anchorTime = Data.LastPlayedTime;
     Synchronise();
 }
 

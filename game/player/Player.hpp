@@ -9,6 +9,7 @@
 #include "game/player/GameKey.hpp"
 #include "game/player/PlayerData.hpp"
 #include "game/player/PointType.hpp"
+#include "game/player/SaveBackups.hpp"
 
 #include <array>
 #include <cstdint>
@@ -33,6 +34,8 @@ public:
         std::function<void()> setAutoTapper;
         // A building-efficiency bonus was taken back: the production total is recomputed.
         std::function<void()> refreshTotalEfficiency;
+        // SaveFailure() or Damaged() changed: the notices that tell the player.
+        std::function<void()> saveStateChanged;
     };
     Hooks hooks;
 
@@ -64,6 +67,29 @@ public:
     bool WritesHeld();
     // Replaces the record (a reset): the live currencies and flags are rebuilt from the new one.
     void ReplaceData(PlayerData data);
+
+    // --- what the player is told about the save, backups, import -----------------------------
+    // Why saves fail now, in the store's words ("the browser's storage is full"); empty while the
+    // last save succeeded. A store that commits later reports each commit's end.
+    const std::string& SaveFailure() const { return _saveFailure; }
+    // A stored save that could not be read when the game started: its exact text and the key it is
+    // kept under, empty while the store has no room for it (this run then offers it from memory).
+    struct DamagedSave {
+        std::string text;
+        std::string keptUnder;
+    };
+    const std::optional<DamagedSave>& Damaged() const { return _damaged; }
+    // Every kept backup: the unreadable saves, then the good ones, newest first.
+    std::vector<SaveBackups::Entry> Backups();
+    // Makes record the stored save (an imported save, a restored backup): the progress of this run
+    // is kept as the newest good backup first, then the new save is written and persisted, from
+    // then on this run writes nothing, and the host is asked to restart the game from it. False
+    // with the reason when the store refused a step; this run then goes on and saves as before.
+    bool ReplaceStoredSave(const PlayerData& record, std::string& error);
+    // True once ReplaceStoredSave succeeded: this run waits to be restarted.
+    bool HasGivenWay() const { return _givenWay; }
+    // The host restarts the game by itself; otherwise the player has to.
+    bool RestartUnderway() const { return _restartUnderway; }
 
     // --- currencies --------------------------------------------------------------------------
     const BigNumber& GetCurrencyValue(CurrencyType currencyType) const;
@@ -103,9 +129,15 @@ public:
     // A faction the record has lists for (1 .. FactionCount - 1): the record takes it and is
     // written at once.
     void ChooseFaction(FactionType faction);
-    // The device's clock in whole Unix seconds, kept within 32 bits.
-    std::int32_t GetCurrentTime() const;
+    // The device's clock in whole Unix seconds.
+    std::int64_t GetCurrentTime() const;
+    // LastPlayedTime becomes now, never earlier than it was: a clock that is behind keeps the stored
+    // time, moved on by as much as the clock has moved since the time was last taken.
     void SaveLastPlayedTime();
+    // Whether the absence before now has been paid or found worth nothing. From then on each
+    // autosave takes the time too, so a game killed without a pause is away only since its last
+    // autosave; until then the time is left for the payout to read.
+    void SetAbsenceSettled(bool settled) { _absenceSettled = settled; }
 
     // --- soul and the resets -----------------------------------------------------------------
     BigNumber GetSoulLevel() const { return Data.Soul; }
@@ -165,17 +197,22 @@ public:
 protected:
     void OnAwake() override;
     void Update() override;
+    void OnDestroy() override;
     int QuietFrames(float deltaTime, int limit) const override;
     void SkipFrames(int frames, float deltaTime) override;
 
 private:
     void Load();
+    void ReportSave(bool ok, std::string reason);
+    void NotifySaveState();
     void RebuildLiveState();
     void AssignHandles();
     Affect* FindAffect(AffectType type);
     Affect* FindAffect(std::uint64_t handle);
     bool KeepUnreadableSave();
-    bool StoreBackup(const std::string& text);
+    // The key the text is kept under, "" when every backup key is taken, nullopt when the store
+    // refused.
+    std::optional<std::string> StoreBackup(const std::string& text);
     BigNumber* Level(std::vector<UpgradesWrapper>& lists, FactionType type, int id, const char* what);
     const BigNumber* Level(const std::vector<UpgradesWrapper>& lists, FactionType type, int id,
                            const char* what) const;
@@ -196,4 +233,16 @@ private:
     bool _storedUnknown = false;
     std::uint64_t _nextAffectHandle = 0;
     std::function<bool()> _holdWrites;
+
+    std::string _saveFailure;
+    std::optional<DamagedSave> _damaged;
+    // The store reports when its commits end; a write it accepted is not yet a success.
+    bool _commitsReported = false;
+    bool _givenWay = false;
+    bool _restartUnderway = false;
+    // The clock when the time was last taken (or the game started) and the time taken then, so a
+    // clock that is behind still moves LastPlayedTime on.
+    std::int64_t _anchorClock = 0;
+    std::int64_t _anchorTime = 0;
+    bool _absenceSettled = false;
 };

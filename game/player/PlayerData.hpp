@@ -50,7 +50,7 @@ public:
     ExpeditionWrapper Expedition;
     BigNumber Soul;
     float GameMultiplier = 1.0f;
-    std::int32_t LastPlayedTime = 0;
+    std::int64_t LastPlayedTime = 0;
     bool SoundMute = false;
     bool FirstPlay = true;
     bool CanSendStatistics = false;

@@ -779,6 +779,17 @@ template <class T, Kind K> void ReadValue(Reader& r, T& out, const Token& t) {
     }
 }
 
+// A flag name as a note quotes it: the first 80 bytes at most (whole characters), since the name comes
+// from the stored text and may be of any length.
+std::string QuotedName(const std::string& name) {
+    constexpr std::size_t Most = 80;
+    if (name.size() <= Most) return "\"" + name + "\"";
+    std::size_t cut = Most;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return "\"" + name.substr(0, cut) + "...\"";
+}
+
 // The live flags never hold a zero and hold each name once: the list is made to match, the later of
 // two entries of one name winning, as it would when the entries are read one by one.
 void TidyFlags(Reader& r, std::vector<FlagWrapper>& flags) {
@@ -791,15 +802,15 @@ void TidyFlags(Reader& r, std::vector<FlagWrapper>& flags) {
         if (inserted) {
             flags.push_back(stored[i]);
         } else {
-            r.Note(r.Place() + "[" + std::to_string(i) + "] repeats the flag \"" + stored[i].flagName +
-                   "\": its later value is kept");
+            r.Note(r.Place() + "[" + std::to_string(i) + "] repeats the flag " +
+                   QuotedName(stored[i].flagName) + ": its later value is kept");
             flags[it->second].bigValue = stored[i].bigValue;
         }
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < flags.size(); ++i) {
         if (flags[i].bigValue <= BigNumber::zero) {
-            r.Note("flag \"" + flags[i].flagName + "\" is zero: dropped");
+            r.Note("flag " + QuotedName(flags[i].flagName) + " is zero: dropped");
             continue;
         }
         if (kept != i) flags[kept] = std::move(flags[i]);

@@ -37,6 +37,7 @@ MainScene BuildMainScene(Engine::Runtime& runtime) {
     Parts::AddDebug(runtime, scene);
     Parts::AddArtefacts(runtime, scene);
     Parts::AddShop(runtime, scene);
+    Parts::AddSaves(runtime, scene);
     Parts::AddStartUp(runtime, scene);
     Parts::AddUpgrades(runtime, scene);
     return scene;

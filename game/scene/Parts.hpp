@@ -38,6 +38,9 @@ void AddArtefacts(Engine::Runtime& runtime, MainScene& scene);
 // service's listener and the products it starts with, the chest item's roll, the advert panel's
 // request time, and the reload's step that puts bought boosts back.
 void AddShop(Engine::Runtime& runtime, MainScene& scene);
+// Saves.cpp: the save's export, import and backups windows in the settings, and the notices of a
+// failing or damaged save.
+void AddSaves(Engine::Runtime& runtime, MainScene& scene);
 // StartUp.cpp: the start-up sequence with its steps. Last: it starts what the others made.
 void AddStartUp(Engine::Runtime& runtime, MainScene& scene);
 // Upgrades.cpp: the upgrade window, its badge and popup, the registry among the managers the

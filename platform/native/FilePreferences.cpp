@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,7 +80,12 @@ const char* FileOpName(FileOp op) {
 
 FilePreferences::FilePreferences(std::string path, FaultHook hook)
     : _path(std::move(path)), _hook(std::move(hook)) {
+    _lockFd = ::open((_path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     Load();
+}
+
+FilePreferences::~FilePreferences() {
+    if (_lockFd >= 0) ::close(_lockFd);
 }
 
 std::string FilePreferences::Encode(const std::map<std::string, std::string, std::less<>>& values) {
@@ -135,97 +141,178 @@ FilePreferences::Decode(std::string_view text) {
     return values;
 }
 
-void FilePreferences::Load() {
-    // A temporary file left by a write that was interrupted is never a value of the store.
-    ::unlink((_path + ".tmp").c_str());
-    int fd = ::open(_path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        int error = errno;
-        if (error != ENOENT) {
-            _readable = false;
-            Engine::Log::Error(Describe("Preferences: cannot open " + _path, error));
-        }
-        return;
-    }
-    std::string text;
+FilePreferences::Stamp FilePreferences::StampOf(const std::string& path) {
+    struct stat st;
+    Stamp stamp;
+    if (::stat(path.c_str(), &st) != 0) return stamp;
+    stamp.exists = true;
+    stamp.device = static_cast<unsigned long long>(st.st_dev);
+    stamp.inode = static_cast<unsigned long long>(st.st_ino);
+    stamp.size = static_cast<unsigned long long>(st.st_size);
+    stamp.modified = static_cast<long long>(st.st_mtim.tv_sec);
+    stamp.modifiedNs = static_cast<long long>(st.st_mtim.tv_nsec);
+    return stamp;
+}
+
+namespace {
+
+// The whole file, or the errno that stopped reading it (ENOENT: there is none).
+int ReadWhole(const std::string& path, std::string& text) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
     char buffer[65536];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             int error = errno;
-            _readable = false;
-            Engine::Log::Error(Describe("Preferences: cannot read " + _path, error));
             ::close(fd);
-            return;
+            return error;
         }
         if (n == 0) break;
         text.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
+    return 0;
+}
+
+} // namespace
+
+void FilePreferences::Load() {
+    // Under the lock, so that two processes never both move a damaged file aside.
+    const bool locked = Lock();
+    const Stamp stamp = StampOf(_path);
+    std::string text;
+    if (int error = ReadWhole(_path, text)) {
+        if (error != ENOENT) {
+            _readable = false;
+            Engine::Log::Error(Describe("Preferences: cannot read " + _path, error));
+        }
+        _loaded = stamp;
+        if (locked) Unlock();
+        return;
+    }
     if (auto values = Decode(text)) {
         _values = std::move(*values);
+        _loaded = stamp;
+        if (locked) Unlock();
         return;
     }
     // Damaged on disk: move it aside (never over an earlier copy) and start empty.
-    for (int n = 1; n <= 16; ++n) {
+    bool moved = false;
+    for (int n = 1; locked && n <= 16 && !moved; ++n) {
         std::string aside = _path + ".unreadable" + (n == 1 ? "" : "." + std::to_string(n));
         struct stat st;
         if (::stat(aside.c_str(), &st) == 0) continue;
-        if (::rename(_path.c_str(), aside.c_str()) == 0) {
+        moved = ::rename(_path.c_str(), aside.c_str()) == 0;
+        if (moved)
             Engine::Log::Error("Preferences: " + _path + " is damaged; kept as " + aside);
-            return;
-        }
-        break;
+        else
+            break;
     }
-    _readable = false;
-    Engine::Log::Error("Preferences: " + _path +
-                       " is damaged and could not be moved aside; it is left as it is");
+    if (!moved) {
+        _readable = false;
+        Engine::Log::Error("Preferences: " + _path +
+                           " is damaged and could not be moved aside; it is left as it is");
+    }
+    _loaded = StampOf(_path);
+    if (locked) Unlock();
+}
+
+void FilePreferences::Refresh() {
+    const Stamp stamp = StampOf(_path);
+    if (stamp == _loaded) return;
+    std::string text;
+    const int error = ReadWhole(_path, text);
+    if (error == ENOENT) {
+        _values.clear();
+        _loaded = stamp;
+        return;
+    }
+    if (error != 0) return; // keeps what was read before; the next call tries again
+    if (auto values = Decode(text)) {
+        _values = std::move(*values);
+        _loaded = stamp;
+    }
+    // A file another process left damaged is not read: the values known here stay, and the next
+    // write replaces it.
+}
+
+bool FilePreferences::Lock() {
+    if (_lockFd < 0) return false;
+    while (::flock(_lockFd, LOCK_EX) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+void FilePreferences::Unlock() {
+    if (_lockFd >= 0) ::flock(_lockFd, LOCK_UN);
+}
+
+void FilePreferences::Fail(const std::string& why) {
+    _lastError = why;
+    Engine::Log::Error("Preferences: " + why + " (" + _path + ")");
+}
+
+bool FilePreferences::Change(const std::function<bool()>& change) {
+    if (!_readable) {
+        Fail("the store file could not be read, so it is not written over");
+        return false;
+    }
+    if (!Lock()) {
+        Fail(Describe("cannot lock " + _path + ".lock", errno));
+        return false;
+    }
+    Refresh();
+    auto before = _values;
+    bool ok = true;
+    if (change()) {
+        ok = WriteFile();
+        if (ok)
+            _loaded = StampOf(_path);
+        else
+            _values = std::move(before);
+    }
+    Unlock();
+    return ok;
 }
 
 bool FilePreferences::HasKey(std::string_view key) {
+    Refresh();
     return _values.find(key) != _values.end();
 }
 
 std::optional<std::string> FilePreferences::Get(std::string_view key) {
+    Refresh();
     auto it = _values.find(key);
     if (it == _values.end()) return std::nullopt;
     return it->second;
 }
 
 bool FilePreferences::Set(std::string_view key, std::string_view value) {
-    if (!_readable) return false;
-    auto it = _values.find(key);
-    std::optional<std::string> old;
-    if (it != _values.end()) {
-        old = std::move(it->second);
-        it->second.assign(value);
-    } else {
-        it = _values.emplace(std::string(key), std::string(value)).first;
-    }
-    if (WriteFile()) return true;
-    if (old)
-        it->second = std::move(*old);
-    else
-        _values.erase(it);
-    return false;
+    return Change([&] {
+        _values.insert_or_assign(std::string(key), std::string(value));
+        return true;
+    });
 }
 
 bool FilePreferences::Delete(std::string_view key) {
-    if (!_readable) return false;
-    auto it = _values.find(key);
-    if (it == _values.end()) return true;
-    std::string key0 = it->first;
-    std::string old = std::move(it->second);
-    _values.erase(it);
-    if (WriteFile()) return true;
-    _values.emplace(std::move(key0), std::move(old));
-    return false;
+    return Change([&] {
+        auto it = _values.find(key);
+        if (it == _values.end()) return false;
+        _values.erase(it);
+        return true;
+    });
 }
 
 bool FilePreferences::Persist() {
-    if (!_readable) return false;
+    if (!_readable) {
+        _lastError = "the store file could not be read, so it is not written over";
+        return false;
+    }
     if (_directoryPending) _directoryPending = !SyncDirectory();
+    if (_directoryPending) _lastError = "the save folder could not be made durable";
     return !_directoryPending;
 }
 
@@ -237,25 +324,55 @@ bool FilePreferences::Step(FileOp op) {
     return true;
 }
 
+namespace {
+
+// What a failed write means to a player.
+std::string Reason(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return "the disk is full";
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return "the save folder cannot be written to";
+    default:
+        return std::string("writing the save file failed (") + std::strerror(error) + ")";
+    }
+}
+
+} // namespace
+
 bool FilePreferences::WriteFile() {
     const std::string text = Encode(_values);
-    const std::string temp = _path + ".tmp";
+    std::string temp;
+    bool created = false;
     auto fail = [&](const char* what, int fd) {
         int error = errno;
         if (fd >= 0) ::close(fd);
-        ::unlink(temp.c_str());
+        // Only the file this process made: another process's temporary file is its own business.
+        if (created) ::unlink(temp.c_str());
         Engine::Log::Error(Describe(std::string("Preferences: ") + what + " failed for " + temp, error));
+        _lastError = Reason(error);
         return false;
     };
 
     if (!Step(FileOp::Open)) return fail("open", -1);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = -1;
+    // A name of this process's own; one left by a process that died with the same id is passed over.
+    for (int attempt = 0; attempt < 64 && fd < 0; ++attempt) {
+        temp = _path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++_tempCount);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) return fail("open", -1);
+    created = true;
     std::size_t done = 0;
     while (done < text.size()) {
         if (!Step(FileOp::Write)) return fail("write", fd);
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = ENOSPC;
         if (n <= 0) return fail("write", fd);
         done += static_cast<std::size_t>(n);
     }
@@ -263,6 +380,7 @@ bool FilePreferences::WriteFile() {
     if (!Step(FileOp::Close)) return fail("close", fd);
     if (::close(fd) != 0) return fail("close", -1);
     if (!Step(FileOp::Rename) || ::rename(temp.c_str(), _path.c_str()) != 0) return fail("rename", -1);
+    created = false;
     // The new file is in place and readable; only its durability across a power cut waits for the
     // directory, so a failure here is repeated by Persist rather than reported as a lost write.
     _directoryPending = !SyncDirectory();

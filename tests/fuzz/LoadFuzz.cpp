@@ -2,10 +2,12 @@
 // the rest: 0 the stored text as it is, anything else a JSON text that is encrypted with this
 // device's key first, so the fuzzer reaches the record reader. Every input must end as a record
 // that is safe to use (or a fresh one), and a record that loads must save and load back unchanged.
+// The same bytes also go through the export text's reader and its unpacking, which take pastes.
 #include "engine/Log.hpp"
 #include "game/player/Cryptor.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerDataJson.hpp"
+#include "game/player/SaveExport.hpp"
 #include "tests/support/HeadlessHost.hpp"
 
 #include <cstdint>
@@ -59,6 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string body(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     Testing::HeadlessHost host;
+    // A paste: refused with a reason, or a record; the packing gives back exactly what it packed.
+    const auto pasted = SaveExport::Decode(body, host.crypto);
+    Require(pasted.data.has_value() != !pasted.error.empty());
+    Require(SaveExport::Unpack(SaveExport::Pack(body), body.size()) == body);
+    if (auto unpacked = SaveExport::Unpack(body, size * 4)) Require(unpacked->size() == size * 4);
+
     const std::string stored =
         data[0] == 0 ? body : Cryptor(host.crypto, host.device.identifier).Encrypt(body);
     host.preferences.Put(Player::GameKey, stored);

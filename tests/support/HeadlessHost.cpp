@@ -21,6 +21,7 @@ HeadlessHost::HeadlessHost(Options options) : _options(std::move(options)) {
     s.audio = &audio;
     s.mobileServices = &mobileServices;
     s.socialSdk = &socialSdk;
+    s.textTransfer = &textTransfer;
     Engine::RuntimeOptions ro;
     ro.seed = _options.seed;
     ro.sceneLoadFrames = _options.sceneLoadFrames;

@@ -46,6 +46,7 @@ public:
     RecordedAudio audio;
     ScriptedMobileServices mobileServices;
     ScriptedSocialSdk socialSdk;
+    ScriptedTextTransfer textTransfer;
 
     // --- time ----------------------------------------------------------------------------------
     void Step(int frames = 1);

@@ -8,12 +8,19 @@ bool MemoryPreferences::Fails(Op op) {
     _history.push_back(op);
     const std::size_t n = _history.size();
     bool fail = n == _failAt || (_failFrom != 0 && n >= _failFrom);
-    if (fail) ++_failures;
+    if (fail) {
+        ++_failures;
+        _lastError = _failureReason;
+    }
     return fail;
 }
 
 std::size_t MemoryPreferences::Count(Op op) const {
     return static_cast<std::size_t>(std::count(_history.begin(), _history.end(), op));
+}
+
+std::size_t MemoryPreferences::SetsOf(std::string_view key) const {
+    return static_cast<std::size_t>(std::count(_setKeys.begin(), _setKeys.end(), key));
 }
 
 bool MemoryPreferences::HasKey(std::string_view key) {
@@ -28,8 +35,25 @@ std::optional<std::string> MemoryPreferences::Get(std::string_view key) {
     return it->second;
 }
 
+std::size_t MemoryPreferences::Used() const {
+    std::size_t used = 0;
+    for (const auto& [k, v] : _values)
+        used += k.size() + v.size();
+    return used;
+}
+
 bool MemoryPreferences::Set(std::string_view key, std::string_view value) {
+    _setKeys.emplace_back(key);
     if (Fails(Op::Set)) return false;
+    if (_quota != 0) {
+        auto it = _values.find(key);
+        const std::size_t freed = it == _values.end() ? 0 : it->first.size() + it->second.size();
+        if (Used() - freed + key.size() + value.size() > _quota) {
+            ++_failures;
+            _lastError = _failureReason;
+            return false;
+        }
+    }
     _values.insert_or_assign(std::string(key), std::string(value));
     return true;
 }

@@ -18,9 +18,47 @@ public:
     std::string identifier = "headless-test-device-0123456789abcdef";
     std::int64_t now = 1'700'000'000;
     bool development = true;
+    // How often the game asked to be restarted from what is stored.
+    int restarts = 0;
     std::string UniqueIdentifier() override { return identifier; }
     std::int64_t UnixTime() override { return now; }
     bool IsDevelopmentBuild() override { return development; }
+    bool RestartGame() override {
+        ++restarts;
+        return true;
+    }
+};
+
+// Files and the clipboard: what was saved or copied is recorded, a picked file is scripted.
+class ScriptedTextTransfer : public Engine::ITextTransfer {
+public:
+    struct File {
+        std::string name;
+        std::string text;
+    };
+    std::vector<File> saved;
+    std::vector<std::string> copied;
+    bool copyWorks = true;
+    std::vector<std::function<void(std::optional<std::string>)>> opening;
+    bool SaveFile(std::string_view fileName, std::string_view text) override {
+        saved.push_back({std::string(fileName), std::string(text)});
+        return true;
+    }
+    void Copy(std::string_view text, std::function<void(bool)> done) override {
+        if (copyWorks) copied.emplace_back(text);
+        done(copyWorks);
+    }
+    void OpenFile(std::function<void(std::optional<std::string>)> done) override {
+        opening.push_back(std::move(done));
+    }
+    // The player picks a file (or cancels, with nullopt).
+    bool Pick(std::optional<std::string> text) {
+        if (opening.empty()) return false;
+        auto fn = std::move(opening.front());
+        opening.erase(opening.begin());
+        fn(std::move(text));
+        return true;
+    }
 };
 
 class MemoryRemoteSettings : public Engine::IRemoteSettings {

@@ -149,4 +149,18 @@ EMSCRIPTEN_KEEPALIVE void tv_social_visibility(int isGameShown) {
     if (auto* host = Enter()) host->socialSdk.VisibilityChanged(isGameShown != 0);
 }
 
+EMSCRIPTEN_KEEPALIVE void tv_prefs_committed(int durable, const char* reason, std::uint32_t length) {
+    if (auto* host = Enter()) host->Preferences().Committed(durable != 0, std::string(Text(reason, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE void tv_text_copied(int request, int copied) {
+    if (auto* host = Enter()) host->textTransfer.Copied(request, copied != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void tv_text_opened(int request, int ok, const char* text, std::uint32_t length) {
+    if (auto* host = Enter())
+        host->textTransfer.Opened(request,
+                                  ok ? std::optional<std::string>(Text(text, length)) : std::nullopt);
+}
+
 } // extern "C"

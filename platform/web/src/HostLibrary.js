@@ -66,6 +66,10 @@ mergeInto(LibraryManager.library, {
   tvjs_prefs_persist: function () {
     return tvGuard('preferences.persist', function () { return tvServices().preferences.persist() ? 1 : 0; }, 0);
   },
+  tvjs_prefs_last_error__deps: ['$tvTextBlock', '$tvServices', '$tvGuard'],
+  tvjs_prefs_last_error: function () {
+    return tvGuard('preferences.lastError', function () { return tvTextBlock(tvServices().preferences.lastError()); }, 0);
+  },
 
   // --- crypto -----------------------------------------------------------------------------------
   tvjs_crypto_encrypt__deps: ['$tvBytes', '$tvBlock', '$tvServices', '$tvGuard'],
@@ -100,6 +104,26 @@ mergeInto(LibraryManager.library, {
   tvjs_is_development__deps: ['$tvServices', '$tvGuard'],
   tvjs_is_development: function () {
     return tvGuard('device.isDevelopmentBuild', function () { return tvServices().device.isDevelopmentBuild() ? 1 : 0; }, 0);
+  },
+  tvjs_restart__deps: ['$tvServices', '$tvGuard'],
+  tvjs_restart: function () {
+    return tvGuard('device.restart', function () { return tvServices().device.restart() ? 1 : 0; }, 0);
+  },
+
+  // --- files and the clipboard ------------------------------------------------------------------
+  tvjs_text_save_file__deps: ['$tvText', '$tvServices', '$tvGuard'],
+  tvjs_text_save_file: function (np, nl, tp, tl) {
+    var name = tvText(np, nl), text = tvText(tp, tl);
+    return tvGuard('textTransfer.saveFile', function () { return tvServices().textTransfer.saveFile(name, text) ? 1 : 0; }, 0);
+  },
+  tvjs_text_copy__deps: ['$tvText', '$tvServices', '$tvGuard'],
+  tvjs_text_copy: function (request, p, l) {
+    var text = tvText(p, l);
+    tvGuard('textTransfer.copy', function () { tvServices().textTransfer.copy(request, text); });
+  },
+  tvjs_text_open__deps: ['$tvServices', '$tvGuard'],
+  tvjs_text_open: function (request) {
+    tvGuard('textTransfer.openFile', function () { tvServices().textTransfer.openFile(request); });
   },
 
   // --- remote settings and analytics ------------------------------------------------------------

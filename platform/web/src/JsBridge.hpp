@@ -14,6 +14,7 @@ std::uint8_t* tvjs_prefs_get(const char* key, std::uint32_t keyLength);
 int tvjs_prefs_set(const char* key, std::uint32_t keyLength, const char* value, std::uint32_t valueLength);
 int tvjs_prefs_delete(const char* key, std::uint32_t keyLength);
 int tvjs_prefs_persist();
+std::uint8_t* tvjs_prefs_last_error();
 
 std::uint8_t* tvjs_crypto_encrypt(const char* key, const char* iv, const char* plain, std::uint32_t length);
 std::uint8_t* tvjs_crypto_decrypt(const char* key, const char* iv, const char* cipher, std::uint32_t length);
@@ -23,6 +24,12 @@ std::uint8_t* tvjs_base64_decode(const char* text, std::uint32_t length);
 
 double tvjs_now_ms();
 int tvjs_is_development();
+int tvjs_restart();
+
+int tvjs_text_save_file(const char* name, std::uint32_t nameLength, const char* text,
+                        std::uint32_t textLength);
+void tvjs_text_copy(int request, const char* text, std::uint32_t length);
+void tvjs_text_open(int request);
 
 std::uint8_t* tvjs_remote_get(const char* key, std::uint32_t keyLength);
 void tvjs_remote_refresh();

@@ -37,4 +37,8 @@ bool WebDevice::IsDevelopmentBuild() {
     return tvjs_is_development() != 0;
 }
 
+bool WebDevice::RestartGame() {
+    return tvjs_restart() != 0;
+}
+
 } // namespace Web

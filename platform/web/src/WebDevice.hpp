@@ -17,6 +17,8 @@ public:
     std::string UniqueIdentifier() override;
     std::int64_t UnixTime() override;
     bool IsDevelopmentBuild() override;
+    // The page reloads once its durable store has committed what was written.
+    bool RestartGame() override;
 
 private:
     Engine::IPreferences& _preferences;

@@ -18,6 +18,7 @@ WebHost::WebHost() {
     s.audio = &_audio;
     s.mobileServices = &_mobileServices;
     s.socialSdk = &socialSdk;
+    s.textTransfer = &textTransfer;
     Engine::RuntimeOptions options;
     // Random play differs per visit; tests that need a fixed seed run on the headless host.
     std::string seed = _crypto.RandomBytes(sizeof options.seed);

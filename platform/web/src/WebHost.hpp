@@ -15,6 +15,7 @@
 #include "platform/web/src/WebPurchases.hpp"
 #include "platform/web/src/WebRemoteSettings.hpp"
 #include "platform/web/src/WebSocialSdk.hpp"
+#include "platform/web/src/WebTextTransfer.hpp"
 
 namespace Web {
 
@@ -42,6 +43,9 @@ public:
     WebPurchases purchases;
     WebConsentDialog consentDialog;
     WebSocialSdk socialSdk;
+    WebTextTransfer textTransfer;
+
+    WebPreferences& Preferences() { return _preferences; }
 
 private:
     WebLogSink _log;

@@ -24,4 +24,19 @@ bool WebPreferences::Persist() {
     return tvjs_prefs_persist() != 0;
 }
 
+std::string WebPreferences::LastError() {
+    return Js::TakeBlock(tvjs_prefs_last_error()).value_or(std::string());
+}
+
+bool WebPreferences::SetCommitListener(
+    std::function<void(bool durable, const std::string& reason)> listener) {
+    _listener = std::move(listener);
+    return true;
+}
+
+void WebPreferences::Committed(bool durable, const std::string& reason) {
+    // Taken out while it runs: the listener may set another.
+    if (auto listener = _listener) listener(durable, reason);
+}
+
 } // namespace Web

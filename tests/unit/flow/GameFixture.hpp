@@ -42,7 +42,7 @@ protected:
     static PlayerData Record(FactionType faction, std::int64_t lastPlayedAgo = 0) {
         PlayerData data;
         data.Faction = faction;
-        if (lastPlayedAgo > 0) data.LastPlayedTime = static_cast<std::int32_t>(1'700'000'000 - lastPlayedAgo);
+        if (lastPlayedAgo > 0) data.LastPlayedTime = 1'700'000'000 - lastPlayedAgo;
         return data;
     }
 

@@ -67,6 +67,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, OfflinePayoutTest,
                                            // A clock that went back pays nothing.
                                            AwayCase{-5000, 0, 0}));
 
+// The clock set back a day for one session and then put right: the return pays the ten minutes
+// really spent away, neither the day nor the time played on the clock that was behind.
+TEST_F(OfflineTest, AClockSetBackForASessionThenPutRightPaysOnlyTheRealAbsence) {
+    const std::int64_t real = host.device.now;
+    PlayerData data = Producer(0);
+    data.LastPlayedTime = real;
+    host.device.now = real - 86400;
+    Return(data);
+    EXPECT_EQ(Gold(), BigNumber::zero);
+    EXPECT_FALSE(host.Visible(Welcome));
+
+    host.AddWallClock(100);
+    host.Pause(true);
+    EXPECT_EQ(player().Data.LastPlayedTime, real + 100) << "never backwards, moved on by the session";
+    host.Focus(false);
+    host.device.now = real + 100 + 600;
+    host.Pause(false);
+    host.Focus(true);
+    const BigNumber before = Gold();
+    host.Advance(GameManager::OfflineCheckDelay + Frame);
+    EXPECT_EQ(Gold() - before, BigNumber::From(100 * (600 - 120)));
+    // The clock is right again: it says the time, not a day more.
+    EXPECT_EQ(player().Data.LastPlayedTime, host.device.now);
+}
+
+// Autosaves take the time only once the absence before the start is paid: a start that waits long
+// on the privacy question (its ticks and autosaves run meanwhile) still pays the whole absence.
+TEST_F(OfflineTest, AutosavesDuringALongStartLeaveTheAbsenceToBePaid) {
+    StoreRecord(Producer(2 * 3600));
+    Start();
+    ASSERT_EQ(host.consentDialog.shown.size(), 1u);
+    host.Advance(45);
+    ASSERT_TRUE(
+        host.consentDialog.Press({PrivacyConsent::AcceptButtonId, {{PrivacyConsent::AdsToggleId, false}}}));
+    Load();
+    host.Advance(GameManager::OfflineCheckDelay + Frame);
+    EXPECT_EQ(Gold(), BigNumber::From(100 * (2 * 3600 - 120)));
+}
+
+// Times past 2038 are whole: a save from 2040 loads, pays its absence and is stored as it is.
+TEST_F(OfflineTest, ASaveFrom2040LoadsAndPays) {
+    const std::int64_t in2040 = 2'208'988'800;
+    host.device.now = in2040;
+    PlayerData data = Producer(0);
+    data.LastPlayedTime = in2040 - 7200;
+    Return(data);
+    EXPECT_EQ(Gold(), BigNumber::From(100 * (7200 - 120)));
+    EXPECT_EQ(player().Data.LastPlayedTime, in2040);
+    ASSERT_TRUE(player().Save());
+    const std::string json = *SaveCodec::DecryptText(host.preferences.Current().at(Player::GameKey),
+                                                     host.crypto, host.device.identifier);
+    EXPECT_NE(json.find(R"("LastPlayedTime":2208988800,)"), std::string::npos);
+}
+
 // The window says how long the player was away, and what that time paid a second, or why nothing.
 struct ReportCase {
     const char* what;
@@ -158,7 +212,7 @@ TEST_F(OfflineTest, WithNoFactionNothingIsPaid) {
 
 TEST_F(OfflineTest, TheShopFormPaysTheHoursBoughtWithoutTheGraceAndReportsWhetherItPaid) {
     Return(Producer(0));
-    const std::int32_t lastPlayed = player().Data.LastPlayedTime;
+    const std::int64_t lastPlayed = player().Data.LastPlayedTime;
     EXPECT_TRUE(game().GiveOfflineProductionReward(2 * 3600, true));
     EXPECT_EQ(Gold(), BigNumber::From(720'000));
     EXPECT_EQ(player().Data.LastPlayedTime, lastPlayed);
@@ -246,10 +300,10 @@ TEST_F(OfflineTest, WithTheAllFactionsUpgradeTheCoinsAreSharedOut) {
 
 TEST_F(OfflineTest, AHiddenPageIsPaidOnItsReturnAndTheSaveHappensWhileHidden) {
     Return(Producer(0));
-    const std::size_t writes = host.preferences.Count(MemoryPreferences::Op::Set);
+    const std::size_t writes = host.preferences.SetsOf(Player::GameKey);
     host.Pause(true);
     // Written inside the hide event: a hidden page gets no frames to do it in.
-    EXPECT_EQ(host.preferences.Count(MemoryPreferences::Op::Set), writes + 1);
+    EXPECT_EQ(host.preferences.SetsOf(Player::GameKey), writes + 1);
     EXPECT_EQ(player().Data.LastPlayedTime, host.device.now);
     host.Focus(false);
     host.AddWallClock(2 * 3600);

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -14,6 +17,17 @@ namespace {
 
 using Native::FileOp;
 using Native::FilePreferences;
+
+// The temporary files beside the store file, by name.
+std::vector<std::string> TempFiles(const std::string& file) {
+    std::vector<std::string> found;
+    const auto path = std::filesystem::path(file);
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(path.filename().string() + ".tmp", 0) == 0) found.push_back(name);
+    }
+    return found;
+}
 
 TEST(FilePreferences, KeepsValuesAcrossInstances) {
     TempDirectory dir;
@@ -31,7 +45,7 @@ TEST(FilePreferences, KeepsValuesAcrossInstances) {
     EXPECT_EQ(again.Get("save"), std::string("line\nbreak and \0 zero", 21));
     EXPECT_EQ(again.Get("save_Privacy"), "");
     EXPECT_FALSE(again.HasKey("gone"));
-    EXPECT_FALSE(TempDirectory::Exists(file + ".tmp"));
+    EXPECT_TRUE(TempFiles(file).empty());
 }
 
 TEST(FilePreferences, FileFormatRefusesEveryDamagedByte) {
@@ -80,7 +94,6 @@ protected:
         if (value == "old value") {
             EXPECT_EQ(TempDirectory::Read(_file), _oldBytes);
         }
-        EXPECT_FALSE(TempDirectory::Exists(_file + ".tmp"));
     }
 
     TempDirectory _dir;
@@ -104,6 +117,8 @@ TEST_P(FilePreferencesStep, FailureIsReportedAndLeavesOldOrNew) {
         EXPECT_TRUE(prefs.Persist());
     }
     ExpectOnDisk(newInPlace ? "new value" : "old value");
+    // A failed write removes its own temporary file.
+    EXPECT_TRUE(TempFiles(_file).empty());
 }
 
 TEST_P(FilePreferencesStep, KilledThereLeavesOldOrNew) {
@@ -125,5 +140,63 @@ TEST_P(FilePreferencesStep, KilledThereLeavesOldOrNew) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, FilePreferencesStep, Testing::EveryWriteStep(), Testing::WriteStepName);
+
+TEST(FilePreferences, NeverRemovesATemporaryFileItDidNotMake) {
+    TempDirectory dir;
+    const auto file = dir.File("prefs");
+    // What a writer that is still busy, or one that died mid-write, has on disk.
+    const std::string theirs = file + ".tmp.99999999.1";
+    TempDirectory::Write(theirs, "another process's write");
+    TempDirectory::Write(file + ".tmp", "an older version's write");
+    FilePreferences prefs(file);
+    ASSERT_TRUE(prefs.Set("save", "mine"));
+    EXPECT_EQ(TempDirectory::Read(theirs), "another process's write");
+    EXPECT_EQ(TempDirectory::Read(file + ".tmp"), "an older version's write");
+    EXPECT_EQ(FilePreferences(file).Get("save"), "mine");
+}
+
+// Two processes write their own keys into one store as fast as they can for a bounded time; every
+// key either of them wrote is in the file at the end, and each one saw the other's keys.
+TEST(FilePreferences, TwoProcessesWritingOneStoreLoseNoKey) {
+    TempDirectory dir;
+    const auto file = dir.File("prefs");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    auto writer = [&](char name, int out) {
+        FilePreferences prefs(file);
+        int written = 0;
+        while (std::chrono::steady_clock::now() < until) {
+            if (!prefs.Set(std::string(1, name) + std::to_string(written), "value")) ::_exit(4);
+            ++written;
+        }
+        if (::write(out, &written, sizeof written) != sizeof written) ::_exit(5);
+        ::_exit(0);
+    };
+    int counts[2] = {0, 0};
+    pid_t children[2];
+    int pipes[2][2];
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(::pipe(pipes[i]), 0);
+        children[i] = ::fork();
+        ASSERT_GE(children[i], 0);
+        if (children[i] == 0) writer(i == 0 ? 'a' : 'b', pipes[i][1]);
+        ::close(pipes[i][1]);
+    }
+    for (int i = 0; i < 2; ++i) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(children[i], &status, 0), children[i]);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer " << i << " status " << status;
+        ASSERT_EQ(::read(pipes[i][0], &counts[i], sizeof counts[i]), static_cast<ssize_t>(sizeof counts[i]));
+        ::close(pipes[i][0]);
+    }
+    ASSERT_GT(counts[0], 10);
+    ASSERT_GT(counts[1], 10);
+    FilePreferences after(file);
+    int lost = 0;
+    for (int i = 0; i < 2; ++i)
+        for (int n = 0; n < counts[i]; ++n)
+            if (!after.HasKey(std::string(1, i == 0 ? 'a' : 'b') + std::to_string(n))) ++lost;
+    EXPECT_EQ(lost, 0) << "of " << counts[0] << " + " << counts[1] << " keys";
+    EXPECT_TRUE(TempFiles(file).empty());
+}
 
 } // namespace

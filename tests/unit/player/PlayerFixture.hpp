@@ -46,7 +46,8 @@ public:
         auto decoded = SaveCodec::Decode(*text, host->crypto, host->device.identifier);
         return decoded.data ? PlayerDataJson::Write(*decoded.data) : "(unreadable: " + decoded.error + ")";
     }
-    std::size_t Writes() const { return host->preferences.Count(Testing::MemoryPreferences::Op::Set); }
+    // Writes of the save itself (the backups beside it are not counted).
+    std::size_t Writes() const { return host->preferences.SetsOf(Player::GameKey); }
 
     std::unique_ptr<Testing::HeadlessHost> host = std::make_unique<Testing::HeadlessHost>(Fast());
 };

@@ -127,9 +127,11 @@ TEST_F(PlayerTest, ExpeditionAndPlayTime) {
     host->device.now = 1'700'000'123;
     player.SaveLastPlayedTime();
     EXPECT_EQ(player.Data.LastPlayedTime, 1'700'000'123);
-    // A clock past 2038 still fits the record's 32 bits.
+    // A clock past 2038 is kept whole.
     host->device.now = 5'000'000'000;
-    EXPECT_EQ(player.GetCurrentTime(), 2147483647);
+    EXPECT_EQ(player.GetCurrentTime(), 5'000'000'000);
+    player.SaveLastPlayedTime();
+    EXPECT_EQ(player.Data.LastPlayedTime, 5'000'000'000);
 }
 
 } // namespace

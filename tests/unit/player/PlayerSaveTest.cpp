@@ -2,6 +2,7 @@
 
 #include "engine/Log.hpp"
 #include "game/player/Cryptor.hpp"
+#include "game/player/SaveBackups.hpp"
 
 namespace {
 
@@ -117,7 +118,8 @@ TEST_P(PlayerUnreadable, IsKeptUnderABackupKeyAndAFreshGameStarts) {
     host->Advance(31);
     EXPECT_NE(*StoredText(), text);
     EXPECT_EQ(host->preferences.Current().at(GameKey::Backup(1)), text);
-    EXPECT_EQ(host->preferences.Count(Op::Set), 2u); // the backup once, then the autosave
+    EXPECT_EQ(host->preferences.SetsOf(GameKey::Backup(1)), 1u);
+    EXPECT_EQ(Writes(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,17 +162,131 @@ TEST_F(PlayerTest, ASecondFailureNeverOverwritesAnEarlierBackup) {
     EXPECT_FALSE(host->preferences.Current().count(GameKey::Backup(3)));
 }
 
-TEST_F(PlayerTest, NoWriteReplacesAnUnreadableSaveThatCouldNotBeKept) {
-    host->preferences.Put(Player::GameKey, "unreadable");
-    host->preferences.FailFrom(1);
+// Storage nearly full when a damaged save was found: there is room to replace the save, none for a
+// copy of it. The new game's saves still go ahead, and the damaged text stays offered from memory
+// until the store has room for it.
+TEST_F(PlayerTest, AnUnreadableSaveThatCannotBeKeptHoldsNoSaveBack) {
+    const std::string damaged(200'000, 'x');
+    host->preferences.Put(Player::GameKey, damaged);
+    host->preferences.SetQuota(host->preferences.Used() + 1000);
     Player& player = MakePlayer();
     EXPECT_TRUE(player.IsNewRecord());
+    ASSERT_TRUE(player.Damaged());
+    EXPECT_EQ(player.Damaged()->text, damaged);
+    EXPECT_EQ(player.Damaged()->keptUnder, "");
+    ASSERT_TRUE(player.Save());
+    EXPECT_TRUE(StoredJson() == PlayerDataJson::Write(player.Data));
+    EXPECT_EQ(player.Damaged()->keptUnder, "");
+    const auto backups = player.Backups();
+    ASSERT_FALSE(backups.empty());
+    EXPECT_TRUE(backups[0].damaged);
+    EXPECT_EQ(backups[0].key, "") << "offered from memory";
+    EXPECT_EQ(backups[0].text, damaged);
+    // With room, the next save keeps it after all.
+    host->preferences.SetQuota(0);
+    ASSERT_TRUE(player.Save());
+    EXPECT_EQ(host->preferences.Durable().at(GameKey::Backup(1)), damaged);
+    EXPECT_EQ(player.Damaged()->keptUnder, GameKey::Backup(1));
+}
+
+// What the player is told about saving: a refused write shows the store's reason until a save
+// succeeds; a store that commits later decides with each commit's end.
+TEST_F(PlayerTest, ASaveFailureIsReportedUntilASaveSucceeds) {
+    Player& player = MakePlayer();
+    int told = 0;
+    player.hooks.saveStateChanged = [&] { ++told; };
+    host->preferences.SetFailureReason("the browser's storage is full");
+    host->preferences.FailFrom(host->preferences.History().size() + 1);
     EXPECT_FALSE(player.Save());
-    EXPECT_EQ(*StoredText(), "unreadable");
+    EXPECT_EQ(player.SaveFailure(), "the browser's storage is full");
+    EXPECT_FALSE(player.Save());
+    EXPECT_EQ(told, 1) << "told once, not at every save";
     host->preferences.ClearFaults();
     ASSERT_TRUE(player.Save());
-    EXPECT_EQ(host->preferences.Durable().at(GameKey::Backup(1)), "unreadable");
-    EXPECT_TRUE(StoredJson() == PlayerDataJson::Write(player.Data));
+    EXPECT_EQ(player.SaveFailure(), "");
+    EXPECT_EQ(told, 2);
+}
+
+TEST_F(PlayerTest, AStoreThatCommitsLaterReportsTheEndOfEachCommit) {
+    host->preferences.ReportCommits(true);
+    Player& player = MakePlayer();
+    host->preferences.EndCommit(false, "the save could not be made safe on disk");
+    EXPECT_EQ(player.SaveFailure(), "the save could not be made safe on disk");
+    // Accepted by the store, not yet committed: still failing.
+    ASSERT_TRUE(player.Save());
+    EXPECT_EQ(player.SaveFailure(), "the save could not be made safe on disk");
+    host->preferences.EndCommit(true);
+    EXPECT_EQ(player.SaveFailure(), "");
+    // A listener never outlives its player.
+    host->Runtime().Destroy(player.Object());
+    host->Step();
+    host->preferences.EndCommit(false, "late");
+}
+
+// The last good saves: the first save of a game is kept, then at most one more an hour, three in
+// all, newest first, each listed with its time, faction, gold and soul level.
+TEST_F(PlayerTest, GoodSavesAreKeptAtMostOnceAnHourThreeInAll) {
+    Player& player = MakePlayer();
+    player.ChooseFaction(FactionType::Elf);
+    const std::int64_t start = host->device.now;
+    for (int hour = 0; hour < 4; ++hour) {
+        player.SetCurrency(BigNumber::From(100 + hour), CurrencyType::NormalCoin);
+        ASSERT_TRUE(player.Save());
+        host->AddWallClock(1800);
+        ASSERT_TRUE(player.Save()); // half an hour later: no new backup
+        host->AddWallClock(1800);
+    }
+    const auto backups = player.Backups();
+    ASSERT_EQ(backups.size(), 3u);
+    for (std::size_t i = 0; i < backups.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(backups[i].damaged);
+        EXPECT_TRUE(backups[i].readable);
+        EXPECT_EQ(backups[i].key, SaveBackups::GoodKey(static_cast<int>(i) + 1));
+        EXPECT_EQ(backups[i].time, start + 3600 * (3 - static_cast<std::int64_t>(i)));
+        EXPECT_EQ(backups[i].faction, FactionType::Elf);
+        EXPECT_EQ(backups[i].gold, BigNumber::From(103 - static_cast<std::int64_t>(i)));
+    }
+    EXPECT_EQ(host->preferences.Durable().count(SaveBackups::GoodKey(3)), 1u) << "persisted";
+}
+
+TEST_F(PlayerTest, AReplacedSaveKeepsThisRunAsABackupAndIsNeverWrittenOver) {
+    Player& player = MakePlayer();
+    player.SetCurrency(BigNumber{7}, CurrencyType::NormalCoin);
+    PlayerData imported = Progressed();
+    std::string error;
+    ASSERT_TRUE(player.ReplaceStoredSave(imported, error)) << error;
+    EXPECT_TRUE(player.HasGivenWay());
+    EXPECT_EQ(host->device.restarts, 1);
+    EXPECT_TRUE(StoredJson() == PlayerDataJson::Write(imported));
+    EXPECT_TRUE(host->preferences.Durable().count(Player::GameKey));
+    const auto backups = player.Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].gold, BigNumber{7});
+    // Neither the autosave nor a pause writes over it before the restart.
+    host->Advance(31);
+    EXPECT_FALSE(player.Save());
+    EXPECT_TRUE(StoredJson() == PlayerDataJson::Write(imported));
+    EXPECT_FALSE(player.ReplaceStoredSave(PlayerData(), error));
+}
+
+TEST_F(PlayerTest, AReplacementTheStoreRefusesLeavesTheRunAsItWas) {
+    Player& player = MakePlayer();
+    player.SetCurrency(BigNumber{7}, CurrencyType::NormalCoin);
+    ASSERT_TRUE(player.Save());
+    const std::string before = StoredJson();
+    host->preferences.SetFailureReason("the disk is full");
+    // Operations 1 to 5 keep this run as the newest good backup (reading and moving the slots);
+    // the sixth, the new save, is refused.
+    host->preferences.FailFrom(host->preferences.History().size() + 6);
+    std::string error;
+    EXPECT_FALSE(player.ReplaceStoredSave(Progressed(), error));
+    EXPECT_EQ(error, "the save could not be stored: the disk is full");
+    EXPECT_FALSE(player.HasGivenWay());
+    EXPECT_EQ(host->device.restarts, 0);
+    EXPECT_TRUE(StoredJson() == before);
+    host->preferences.ClearFaults();
+    EXPECT_TRUE(player.Save());
 }
 
 TEST_F(PlayerTest, AutosaveEveryThirtyTicks) {

@@ -11,12 +11,31 @@ import './styles/artefacts.css';
 import './styles/skills.css';
 import './styles/shop.css';
 import './styles/screens.css';
+import './styles/saves.css';
+import { ElsewhereNotice } from './host/ElsewhereNotice';
 import { Host } from './host/Host';
 import { Input } from './input/Input';
 import { loadModule } from './module';
 import { Renderer } from './render/Renderer';
 import { createServices } from './services';
+import { GameLock } from './services/gameLock';
+import { IndexedDbBackend } from './services/indexedDbBackend';
+import { pageLocalStorage, SaveStore, type StoreStats } from './services/saveStore';
 import { settings } from './settings';
+
+// Asks the browser not to evict the save under storage pressure; the answer is only recorded.
+function askForPersistentStorage(stats: StoreStats): void {
+  const storage = navigator.storage;
+  if (!storage?.persist) return;
+  storage
+    .persisted()
+    .then((already) => already || storage.persist())
+    .then((granted) => {
+      stats.persisted = granted;
+      if (!granted) console.info('Thornvale: the browser may clear this site\'s storage under pressure.');
+    })
+    .catch(() => {});
+}
 
 async function main(): Promise<void> {
   const stage = document.getElementById('stage');
@@ -24,22 +43,48 @@ async function main(): Promise<void> {
   if (!stage || !overlays) throw new Error('the page has no #stage or #overlays');
   document.documentElement.dataset.thornvale = 'booting';
 
-  const services = createServices(settings, overlays);
+  // One tab plays at a time: this one waits until the game is free or moves here.
+  const lock = new GameLock();
+  let host: Host | null = null;
+  let store: SaveStore | null = null;
+  const notice = new ElsewhereNotice(overlays, () => (host ? GameLock.reloadToPlayHere() : lock.takeOver()));
+  const giveWay = () => {
+    store?.close();
+    host?.giveWay();
+    notice.show();
+  };
+  lock.onLost = giveWay;
+  lock.onHandOver = async () => {
+    // Saved as when the page is left; the other tab starts from it once it is on disk.
+    host?.call((m) => m._tv_quit());
+    await store?.whenSettled();
+    giveWay();
+  };
+  await lock.acquire(() => notice.show());
+  notice.hide();
+  document.documentElement.dataset.thornvale = 'booting';
+
+  store = await SaveStore.open(pageLocalStorage(), new IndexedDbBackend());
+  if (!lock.isHeld()) return giveWay();
+  askForPersistentStorage(store.stats);
+  const services = createServices(settings, overlays, store);
   const module = await loadModule({
     services,
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
   });
+  if (!lock.isHeld()) return giveWay();
   const renderer = new Renderer(stage, { spriteFolder: settings.spriteFolder });
-  const host = new Host(module, renderer);
+  const game = new Host(module, renderer);
+  host = game;
   // Diagnosis from the browser console and the browser tests.
-  Object.assign(window, { thornvale: { host, services, renderer } });
+  Object.assign(window, { thornvale: { host: game, services, renderer, store, lock } });
 
-  host.boot();
-  if (host.getState() !== 'running') return;
-  new Input(stage, host).attach();
-  host.onVisibilityChanged((visible) => services.socialSdk.visibilityChanged(visible));
-  services.delivery.connect((fn) => host.call(fn));
+  game.boot();
+  if (game.getState() !== 'running') return;
+  new Input(stage, game).attach();
+  game.onVisibilityChanged((visible) => services.socialSdk.visibilityChanged(visible));
+  services.delivery.connect((fn) => game.call(fn));
 }
 
 main().catch((e) => {

@@ -33,6 +33,9 @@ export interface ThornvaleModule {
   _tv_consent_done(request: number, ptr: number, length: number): void;
   _tv_social_init_done(): void;
   _tv_social_visibility(isGameShown: number): void;
+  _tv_prefs_committed(durable: number, reasonPtr: number, reasonLength: number): void;
+  _tv_text_copied(request: number, copied: number): void;
+  _tv_text_opened(request: number, ok: number, ptr: number, length: number): void;
 }
 
 export interface ModuleOptions {

@@ -4,7 +4,7 @@
 import type { ThornvaleModule } from '../module';
 import type { Renderer } from '../render/Renderer';
 
-export type HostState = 'booting' | 'running' | 'stopped' | 'failed';
+export type HostState = 'booting' | 'running' | 'stopped' | 'failed' | 'elsewhere';
 
 export class Host {
   private state: HostState = 'booting';
@@ -124,6 +124,11 @@ export class Host {
     if (this.state !== 'running') return;
     this.send('quit', (m) => m._tv_quit());
     this.stop('stopped');
+  }
+
+  /** The game moved to another tab: this one stops and calls into the module no more. */
+  giveWay(): void {
+    if (this.state === 'running') this.stop('elsewhere');
   }
 
   private stop(state: HostState): void {

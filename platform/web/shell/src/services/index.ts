@@ -17,20 +17,25 @@ import { DevStore } from './devStore';
 import gemPacks from '../../../../../data/gempacks.json';
 import { LoopAudio } from './audio';
 import { MobileServicesKit, SocialSdk } from './kits';
-import { LocalPreferences } from './localPreferences';
+import { withText } from '../module';
 import { EngineLog } from './log';
 import type { PageServices } from './pageServices';
 import { RemoteSettings } from './remoteSettings';
+import type { SaveStore } from './saveStore';
+import { TextTransfer } from './textTransfer';
 
-export function createServices(settings: BuildSettings, overlays: HTMLElement) {
+export function createServices(settings: BuildSettings, overlays: HTMLElement, store: SaveStore) {
   const delivery = new Delivery();
   const deliver = delivery.deliver;
+  store.onCommit((durable, reason) =>
+    deliver((m) => withText(m, [reason], (p, l) => m._tv_prefs_committed(durable ? 1 : 0, p, l))),
+  );
   const remoteSettings = new RemoteSettings(settings.remoteSettingsUrl, deliver);
   // Fetched at boot; the answer reaches the game once it runs.
   remoteSettings.refresh();
   return {
     delivery,
-    preferences: new LocalPreferences(),
+    preferences: store,
     crypto: {
       encrypt: encryptAes256Cbc,
       decrypt: decryptAes256Cbc,
@@ -38,7 +43,14 @@ export function createServices(settings: BuildSettings, overlays: HTMLElement) {
       base64Encode,
       base64Decode,
     },
-    device: { isDevelopmentBuild: () => settings.developmentBuild },
+    device: {
+      isDevelopmentBuild: () => settings.developmentBuild,
+      // The page reloads once the save it restarts from is on disk.
+      restart: () => {
+        void store.whenSettled().then(() => location.reload());
+        return true;
+      },
+    },
     remoteSettings,
     analytics: new Analytics(settings.analyticsOptOutUrl, deliver),
     adverts: new DevAdverts(overlays, deliver, settings.advertSeconds, settings.advertLoadMs),
@@ -55,6 +67,7 @@ export function createServices(settings: BuildSettings, overlays: HTMLElement) {
     log: new EngineLog(settings.developmentBuild),
     mobileServices: new MobileServicesKit(),
     socialSdk: new SocialSdk(deliver),
+    textTransfer: new TextTransfer(deliver),
   } satisfies PageServices & { delivery: Delivery };
 }
 

@@ -10,7 +10,10 @@ export interface PageServices {
     /** false: the browser refused the write and the old value stays. */
     set(key: string, value: string): boolean;
     delete(key: string): boolean;
+    /** Starts a durable commit; its end answers with tv_prefs_committed(durable, reason). */
     persist(): boolean;
+    /** Why the last refused write failed, for the player ("the browser's storage is full"). */
+    lastError(): string;
   };
   crypto: {
     encrypt(key: Uint8Array, iv: Uint8Array, plain: Uint8Array): Uint8Array;
@@ -21,7 +24,11 @@ export interface PageServices {
     /** null when the text is not canonical Base64. */
     base64Decode(text: string): Uint8Array | null;
   };
-  device: { isDevelopmentBuild(): boolean };
+  device: {
+    isDevelopmentBuild(): boolean;
+    /** Reloads the page once the durable store has committed; false when it cannot. */
+    restart(): boolean;
+  };
   remoteSettings: {
     /** null: the game's default. */
     get(key: string): string | null;
@@ -60,5 +67,13 @@ export interface PageServices {
     /** Answers with tv_social_init_done. */
     init(): void;
     activateApp(): void;
+  };
+  textTransfer: {
+    /** Offers the text as a file to download. */
+    saveFile(name: string, text: string): boolean;
+    /** Answers with tv_text_copied(request, copied). */
+    copy(request: number, text: string): void;
+    /** Answers with tv_text_opened(request, ok, text). */
+    openFile(request: number): void;
   };
 }
