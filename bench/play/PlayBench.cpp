@@ -19,6 +19,7 @@ struct Scenario {
     const char* away; // "" for none
     bool skip;
     bool sealAutosaves;
+    FactionType faction = FactionType::Orc;
 };
 
 void Play(benchmark::State& state, Scenario scenario) {
@@ -28,7 +29,7 @@ void Play(benchmark::State& state, Scenario scenario) {
     double game = 0, wall = 0, run = 0, skipped = 0;
     for (auto _ : state) {
         Play::RunOptions options;
-        options.faction = FactionType::Orc;
+        options.faction = scenario.faction;
         options.hours = scenario.hours;
         options.session.skip = scenario.skip;
         options.session.sealAutosaves = scenario.sealAutosaves;
@@ -76,6 +77,10 @@ int main(int argc, char** argv) {
     Register("GreedyDay/Skipped", {"greedy", 24, "", true, false}, 5);
     // The same with every autosave sealed by AES and Base64, as the browser does.
     Register("GreedyDay/Skipped/SealedAutosaves", {"greedy", 24, "", true, true}, 5);
+    // The Orc's talents and upgrades give its auto-tapper about ten taps a second, each a frame to
+    // run; the Human's day has none.
+    Register("GreedyDay/Human/EveryFrame", {"greedy", 24, "", false, false, FactionType::Human}, 3);
+    Register("GreedyDay/Human/Skipped", {"greedy", 24, "", true, false, FactionType::Human}, 5);
     // Three days of the idle bot, away eight hours a night.
     Register("IdleThreeNights/Skipped", {"idle", 72, "16h-play,8h-away", true, false}, 5);
     benchmark::Initialize(&argc, argv);

@@ -17,10 +17,15 @@ namespace UI::Windows::Expedition {
 
 void InProgressSection::Update() {
     if (!canUpdate) return;
-    timer += GetRuntime().DeltaTime();
-    if (timer < delay) return;
-    timer = 0;
-    RefreshProgress();
+    if (Engine::FrameTimer::Tick(timer, GetRuntime().DeltaTime(), delay)) RefreshProgress();
+}
+
+int InProgressSection::QuietFrames(float deltaTime, int limit) const {
+    return canUpdate ? Engine::FrameTimer::QuietFrames(timer, deltaTime, delay, limit) : limit;
+}
+
+void InProgressSection::SkipFrames(int frames, float deltaTime) {
+    if (canUpdate) Engine::FrameTimer::Skip(timer, deltaTime, frames);
 }
 
 // At rest the page sleeps until the timer's next firing (Runtime::QuietFrames).

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "game/flow/FactionManager.hpp"
+#include "game/flow/GameManager.hpp"
 #include "game/flow/PlayerBuildings.hpp"
 #include "game/numbers/MoneyParser.hpp"
 #include "game/numbers/MoneyText.hpp"
@@ -20,6 +21,7 @@ BigNumber Production() {
 
 void BuildingItem::SetProperties(const Building& building, Engine::Events::ActionTwo buyAction) {
     myBuilding = building;
+    _worked.valid = false;
     SetName(building.Name);
     if (!building.icon.empty()) SetIcon(building.icon);
     if (buyButton) {
@@ -40,15 +42,32 @@ void BuildingItem::RefreshProperties() {
 
 void BuildingItem::RefreshBuyButton() {
     const BigNumber level = PlayerBuildings::GetBuildingLevel(myBuilding.Id);
-    const Building::Offer offer = myBuilding.GetOffer(level);
-    SetOffer(offer);
-    if (buildingGain) {
-        _buffer.assign("+");
-        AppendShort(_buffer, myBuilding.GetEfficiencyOnLevel(level + offer.count) -
-                                 myBuilding.GetEfficiencyOnLevel(level));
-        _buffer.append("/s");
-        buildingGain->SetText(_buffer);
+    // A batch's price and gain follow the level, the amount and the production bonus; under Max
+    // the count follows the gold, so it is worked out every time.
+    const GameManager* gm = GameManager::Existing();
+    const bool batch = !gm || !gm->BuyMax;
+    const BigNumber count = gm ? gm->BuyCount : BigNumber::one;
+    const int bonus = myBuilding.ProductionBonus();
+    const MoneyNotation notation = MoneyParser::GetNotation();
+    if (!batch || !_worked.valid || _worked.level != level || _worked.count != count ||
+        _worked.bonus != bonus || _worked.notation != notation) {
+        _worked.offer = myBuilding.GetOffer(level);
+        _worked.gain = myBuilding.GetEfficiencyOnLevel(level + _worked.offer.count) -
+                       myBuilding.GetEfficiencyOnLevel(level);
+        _worked.level = level;
+        _worked.count = count;
+        _worked.bonus = bonus;
+        _worked.notation = notation;
+        _worked.valid = batch;
+        SetOffer(_worked.offer);
+        if (buildingGain) {
+            _buffer.assign("+");
+            AppendShort(_buffer, _worked.gain);
+            _buffer.append("/s");
+            buildingGain->SetText(_buffer);
+        }
     }
+    const Building::Offer& offer = _worked.offer;
     Player* player = Player::Instance();
     const BigNumber gold = player ? player->GetCurrencyValue(CurrencyType::NormalCoin) : BigNumber::zero;
     const bool affordable = !player || gold >= offer.price;

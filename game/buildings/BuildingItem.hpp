@@ -8,6 +8,7 @@
 #include "engine/UI/Image.hpp"
 #include "engine/UI/Text.hpp"
 #include "game/flow/Building.hpp"
+#include "game/numbers/MoneyParser.hpp"
 
 namespace UI::Windows {
 
@@ -50,6 +51,17 @@ public:
 
 private:
     std::string _buffer;
+    // The last batch offer and what it adds, with what they were worked out and written from: a
+    // gold change alone (every tap and payout) re-tests only the price against the gold.
+    struct Worked {
+        bool valid = false;
+        BigNumber level, count;
+        int bonus = 0;
+        MoneyNotation notation = MoneyNotation::Suffix;
+        Building::Offer offer;
+        BigNumber gain;
+    };
+    Worked _worked;
 };
 
 } // namespace UI::Windows

@@ -46,13 +46,17 @@ BigNumber Building::GetEfficiency(const BigNumber& level) const {
 
 BigNumber Building::GetEfficiencyOnLevel(const BigNumber& level) const {
     const BigNumber base = BigNumber::Mul(MoneyPerSecond.GetMoney(), level);
+    if (!Player::Instance()) return base;
+    return BigNumber::PercentageIncrease(base, ProductionBonus());
+}
+
+int Building::ProductionBonus() const {
     Player* player = Player::Instance();
-    if (!player) return base;
+    if (!player) return 0;
     // Summed wide: four stored points can add up past 32 bits.
     std::int64_t bonus = std::int64_t{player->GetPoint(Point::GetBuildingPoint(Id))} +
                          player->GetExactPointValue(PointType::SoulTotalProduction) +
                          player->GetExactPointValue(PointType::TotalProduction) +
                          (player->Data.Faction == FactionType::Human ? 100 : 0);
-    bonus = std::clamp<std::int64_t>(bonus, 0, std::numeric_limits<std::int32_t>::max());
-    return BigNumber::PercentageIncrease(base, static_cast<int>(bonus));
+    return static_cast<int>(std::clamp<std::int64_t>(bonus, 0, std::numeric_limits<std::int32_t>::max()));
 }

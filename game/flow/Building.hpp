@@ -43,4 +43,6 @@ public:
     BigNumber GetEfficiency(const BigNumber& level) const;
     // Production per second at exactly level, with every bonus.
     BigNumber GetEfficiencyOnLevel(const BigNumber& level) const;
+    // Those bonuses together, in tenths of a percent.
+    int ProductionBonus() const;
 };

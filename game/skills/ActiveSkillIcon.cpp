@@ -46,10 +46,15 @@ void ActiveSkillIcon::KillObject(float skillDuration) {
 }
 
 void ActiveSkillIcon::Update() {
-    timer += GetRuntime().DeltaTime();
-    if (timer < delay) return;
-    timer = 0;
-    RefreshDuration();
+    if (Engine::FrameTimer::Tick(timer, GetRuntime().DeltaTime(), delay)) RefreshDuration();
+}
+
+int ActiveSkillIcon::QuietFrames(float deltaTime, int limit) const {
+    return Engine::FrameTimer::QuietFrames(timer, deltaTime, delay, limit);
+}
+
+void ActiveSkillIcon::SkipFrames(int frames, float deltaTime) {
+    Engine::FrameTimer::Skip(timer, deltaTime, frames);
 }
 
 // At rest the page sleeps until the timer's next firing (Runtime::QuietFrames).

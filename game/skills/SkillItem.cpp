@@ -173,10 +173,16 @@ void SkillItem::RefreshTimer() {
 
 void SkillItem::Update() {
     if (!timerTick || !mySkill) return;
-    timer += GetRuntime().DeltaTime();
-    if (timer < delay) return;
-    timer = 0;
-    RefreshTimer();
+    if (Engine::FrameTimer::Tick(timer, GetRuntime().DeltaTime(), delay)) RefreshTimer();
+}
+
+int SkillItem::QuietFrames(float deltaTime, int limit) const {
+    if (!timerTick || !mySkill) return limit;
+    return Engine::FrameTimer::QuietFrames(timer, deltaTime, delay, limit);
+}
+
+void SkillItem::SkipFrames(int frames, float deltaTime) {
+    if (timerTick && mySkill) Engine::FrameTimer::Skip(timer, deltaTime, frames);
 }
 
 // At rest the page sleeps until the timer's next firing (Runtime::QuietFrames).

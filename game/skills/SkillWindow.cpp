@@ -171,11 +171,17 @@ void SkillWindow::Update() {
             RegenMana(away);
         }
     }
-    regenTimer += GetRuntime().DeltaTime();
-    if (regenTimer >= regenDelay) {
-        regenTimer = 0;
-        RegenMana(1);
-    }
+    if (Engine::FrameTimer::Tick(regenTimer, GetRuntime().DeltaTime(), regenDelay)) RegenMana(1);
+}
+
+int SkillWindow::QuietFrames(float deltaTime, int limit) const {
+    // The first frame back from a pause credits the hidden time: it must run.
+    if (_pausedAt >= 0) return 0;
+    return Engine::FrameTimer::QuietFrames(regenTimer, deltaTime, regenDelay, limit);
+}
+
+void SkillWindow::SkipFrames(int frames, float deltaTime) {
+    Engine::FrameTimer::Skip(regenTimer, deltaTime, frames);
 }
 
 // At rest the page sleeps until the timer's next firing (Runtime::QuietFrames).

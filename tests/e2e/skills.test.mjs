@@ -32,12 +32,12 @@ const MANA = `${SKILLS}/mana/manaStatus`;
 const item = (i, part) => `${SKILLS}/scroll/listParent/SkillItem[${i}]/${part}`;
 const SHOTS = fileURLToPath(new URL('../../build/e2e/', import.meta.url));
 
-// A Human player who has built 50 Peasant Huts and holds 1.5 M gold, written as the game writes
+// A Human player who has built 50 Peasant Huts and holds 10 M gold, written as the game writes
 // its save: AES-256-CBC under the device id, a random IV in front, Base64.
 function storedSave() {
   const record = {
     Faction: 1,
-    Currencies: [{ Value: [0, 500, 1] }],
+    Currencies: [{ Value: [0, 0, 10] }],
     BuildingsCount: [{ data: [50] }, ...Array.from({ length: 9 }, () => ({ data: [] }))],
     FirstPlay: false,
   };
@@ -104,20 +104,20 @@ describe('spells on a phone', () => {
     assert.equal(await textAt(page, MANA), '100/100 (100%)');
     assert.equal(await textAt(page, `${SKILLS}/mana/manaRegen`), 'Reg. 1/s');
     assert.equal(await textAt(page, item(0, 'texts/level')), 'Level: 0 ');
-    assert.equal(await textAt(page, item(0, 'buttons/price/upgradeCost')), '1.00 M ');
+    assert.equal(await textAt(page, item(0, 'buttons/price/upgradeCost')), '6.00 M ');
     assert.equal(await textAt(page, item(0, 'texts/description')), 'Bend time and collect 10 minutes of production at once.');
     assert.equal(await enabled(page, item(0, 'buttons/useButton')), false, 'not learned: no cast');
   });
 
   test('learning Time Warp takes its price in gold', async () => {
     const before = await gold(page);
-    assert.ok(before >= 1.5e6, `gold ${before}`);
+    assert.ok(before >= 1e7, `gold ${before}`);
     await page.tap(node(item(0, 'buttons/upgradeButton')));
     await waitForText(page, item(0, 'texts/level'), 'Level: 1 ');
-    await waitForText(page, item(0, 'buttons/price/upgradeCost'), '3.00 M ');
+    await waitForText(page, item(0, 'buttons/price/upgradeCost'), '18.00 M ');
     const after = await gold(page);
     // Production keeps paying a few gold a second meanwhile.
-    assert.ok(after >= before - 1e6 && after < before - 1e6 + 10000, `gold ${before} -> ${after}`);
+    assert.ok(after >= before - 6e6 && after < before - 6e6 + 10000, `gold ${before} -> ${after}`);
     assert.ok(await enabled(page, item(0, 'buttons/useButton')), 'learned: it can be cast');
   });
 
@@ -131,8 +131,10 @@ describe('spells on a phone', () => {
     assert.equal(await enabled(page, item(0, 'buttons/useButton')), false, 'cooling down: no second cast');
     const after = await gold(page);
     const paid = perSecond * 600;
-    // The gold shows two decimals of its group (10 gold here) and production goes on meanwhile.
-    assert.ok(after - before >= paid - 10 && after - before <= paid + perSecond * 3, `gold ${before} -> ${after}, ${paid} expected`);
+    // The gold shows two decimals of its group (10 K gold at 4 M) and production goes on meanwhile.
+    const shown = 10 ** (3 * Math.floor(Math.log10(before) / 3) - 2);
+    assert.ok(after - before >= paid - shown && after - before <= paid + perSecond * 3 + shown,
+      `gold ${before} -> ${after}, ${paid} expected`);
 
     const first = seconds(await textAt(page, item(0, 'iconBox/cooldownLeftTime')));
     assert.ok(first > 3590 && first <= 3600, `cooldown ${first}`);

@@ -86,12 +86,13 @@ describe('soul travel and abandonment, as a player', () => {
   });
 
   test('a Human talent is learned with Human coins from the console', async () => {
-    await grant(page, 'humanCoin');
-    await waitForAmount(page, HUMAN_COIN, '5');
+    // Stone Foundations costs 10 Human coins; the console gives 5 a press.
+    await grant(page, 'humanCoin', 'humanCoin', 'humanCoin');
+    await waitForAmount(page, HUMAN_COIN, '15');
     await openTalents(page);
     await page.tap(node(`${FOUNDATIONS}/buyButton`));
     await waitFor(() => page.locator(`${node(FOUNDATIONS)}.learned`).count(), { what: 'Stone Foundations learned' });
-    await waitForAmount(page, HUMAN_COIN, '4');
+    await waitForAmount(page, HUMAN_COIN, '5');
     await page.tap(node(`${UPGRADES}/closeButton`));
     await waitForHidden(page, UPGRADES);
   });
@@ -114,7 +115,7 @@ describe('soul travel and abandonment, as a player', () => {
     await page.tap(node(`${SOUL}/travel/soulTravelButton`));
 
     await waitForShown(page, FACTIONS);
-    await waitForAmount(page, HUMAN_COIN, '5');
+    await waitForAmount(page, HUMAN_COIN, '6');
     await waitForAmount(page, GOLD, '0');
     assert.equal(await visible(page, 'UI/Taskbar'), false, 'no task bar while no faction is played');
     assert.equal(await page.locator(node(`${FACTIONS}/closeButton`)).count(), 0, 'no close button');
@@ -128,7 +129,7 @@ describe('soul travel and abandonment, as a player', () => {
     await choose(page, 2);
     await waitFor(() => page.locator(`${node('World')}.world-elf`).count(), { until: (n) => n === 1, what: 'the Elf world' });
     await waitForShown(page, 'UI/Taskbar/buttons/soulBtn');
-    assert.equal((await textAt(page, amount(HUMAN_COIN))).trim(), '5', 'the Human coins came along');
+    assert.equal((await textAt(page, amount(HUMAN_COIN))).trim(), '6', 'the Human coins came along');
     await openTalents(page);
     assert.equal(await page.locator(`${node(FOUNDATIONS)}.learned`).count(), 1, 'Stone Foundations is still learned');
     assert.equal(await visible(page, `${FOUNDATIONS}/buyButton`), false, 'and not offered again');
@@ -144,14 +145,14 @@ describe('soul travel and abandonment, as a player', () => {
     await waitForText(page, `${EXCHANGE}/exchangeText`, 'Exchange 1  of each faction coin for 1  Goddess Coin.');
     await page.tap(node(`${EXCHANGE}/exchangeButton`));
     await waitForAmount(page, GODDESS_COIN, '1');
-    await waitForAmount(page, HUMAN_COIN, '4');
-    // One press, one goddess coin, until the Human coins run out.
-    for (let held = 3; held >= 0; held--) {
+    await waitForAmount(page, HUMAN_COIN, '5');
+    // One press, one goddess coin, until the other factions' coins (5 each) run out.
+    for (let held = 4; held >= 1; held--) {
       await page.tap(node(`${EXCHANGE}/exchangeButton`));
       await waitForAmount(page, HUMAN_COIN, String(held));
     }
     await waitForAmount(page, GODDESS_COIN, '5');
-    await waitFor(() => enabled(page, `${EXCHANGE}/exchangeButton`), { until: (on) => !on, what: 'no Human coin left' });
+    await waitFor(() => enabled(page, `${EXCHANGE}/exchangeButton`), { until: (on) => !on, what: 'no Elf, Undead or Orc coin left' });
     await page.tap(node(`${EXCHANGE}/closeButton`));
     await waitForHidden(page, EXCHANGE);
 

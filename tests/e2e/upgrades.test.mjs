@@ -63,7 +63,7 @@ function encodeSave(record) {
 function returningHuman() {
   const currencies = Array.from({ length: 9 }, () => ({ Value: groups(0) }));
   currencies[0] = { Value: groups(1000) }; // gold
-  currencies[2] = { Value: groups(5) }; // Human coins
+  currencies[2] = { Value: groups(45) }; // Human coins
   const buildings = Array.from({ length: 10 }, (_, i) => ({ data: groups(i === 0 ? 9 : 0) }));
   return { Faction: 1, Currencies: currencies, BuildingsCount: buildings, FirstPlay: false };
 }
@@ -173,12 +173,12 @@ describe('upgrades and talents on a phone', () => {
     assert.equal(await visible(page, BADGE), false, 'opening the window hides the badge');
     assert.ok((await rowNames(page, OFFERED)).includes('Sturdy Peasant Hut'));
     assert.equal(await textAt(page, `${OFFERED}/UpgradeItem[None.0]/texts/upgradeDescriptionText`),
-      'Peasant Hut production +100%.');
+      'Peasant Hut production +50%.');
     await waitForHidden(page, 'UI/popupNotify', 5000);
     await page.screenshot({ path: `${SHOTS}upgrades-normal.png` });
     await page.tap(node(`${OFFERED}/UpgradeItem[None.0]/buyButton`));
     await waitForShown(page, `${PURCHASED}/UpgradeItem[None.0]`);
-    await waitForText(page, TOTAL, 'Total: 21 /s');
+    await waitForText(page, TOTAL, 'Total: 16 /s');
   });
 
   test('the Talents tab shows the tree with its arrows, refuses a talent whose prerequisite is missing and learns the first', async () => {
@@ -195,15 +195,15 @@ describe('upgrades and talents on a phone', () => {
     const [upper, lower] = await Promise.all([foundations, charter].map((p) => page.locator(node(p)).boundingBox()));
     assert.ok(lower.y > upper.y + upper.height, 'Royal Charter sits under Stone Foundations');
 
-    assert.equal(await amount(page, HUMAN_COINS), 5);
+    assert.equal(await amount(page, HUMAN_COINS), 45);
     assert.ok(await page.locator(`${node(`${charter}/buyButton`)}.disabled`).count(), 'it cannot be bought');
     await page.tap(node(charter));
     await waitForText(page, `${WINDOW}/notify/description`, 'Buy Stone Foundations first.');
-    assert.equal(await amount(page, HUMAN_COINS), 5, 'nothing was paid');
+    assert.equal(await amount(page, HUMAN_COINS), 45, 'nothing was paid');
 
     await page.tap(node(`${foundations}/buyButton`));
     await waitFor(() => page.locator(`${node(foundations)}.learned`).count(), { what: 'Stone Foundations learned' });
-    assert.equal(await amount(page, HUMAN_COINS), 4);
+    assert.equal(await amount(page, HUMAN_COINS), 35);
     assert.equal(await visible(page, `${foundations}/buyButton`), false);
     await waitFor(() => page.locator(`${node(`${charter}/buyButton`)}:not(.disabled)`).count(), {
       what: 'Royal Charter to become learnable',
@@ -220,8 +220,8 @@ describe('upgrades and talents on a phone', () => {
     await page.reload();
     await waitForGame(page);
     await waitForHidden(page, 'UI/Windows/LoadingWindow', 20000);
-    await waitForText(page, TOTAL, 'Total: 21 /s');
-    assert.equal(await amount(page, HUMAN_COINS), 4);
+    await waitForText(page, TOTAL, 'Total: 16 /s');
+    assert.equal(await amount(page, HUMAN_COINS), 35);
     await openUpgrades(page);
     await waitFor(() => rowNames(page, PURCHASED), {
       until: (names) => names.length === 2,

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/numbers/BigNumber.hpp"
 #include "game/numbers/CurrencyType.hpp"
 
@@ -23,8 +25,10 @@ struct Style {
 // adds to the production.
 struct Offer {
     ActionSource* source = nullptr;
-    // What kind of purchase ("building") and which one.
+    // What kind of purchase ("building", "upgrade", "talent", "unit", "skill", "chest", "enchant")
+    // and which one; slot tells apart ids that repeat (the faction of an upgrade or talent).
     std::string kind;
+    std::string slot;
     int id = 0;
     std::string name;
     BigNumber price;
@@ -33,9 +37,18 @@ struct Offer {
     BigNumber gain;
     // The level it reaches; -1 when it has no level.
     std::int64_t level = -1;
-    // price and gain as plain numbers, filled in by the driver.
+    // Worth having though it adds no production the bot can put a figure on (keys, mana, an army,
+    // a spell's level): strategies buy it when it is cheap beside the income. Its source offers it
+    // only while its own rules want it.
+    bool side = false;
+    // price and gain as plain numbers, filled in by the driver (a source that works out the gain
+    // as a plain number may give gainValue instead of gain).
     double priceValue = 0;
     double gainValue = 0;
+    // The driver's record of this purchase (first offered, in reach, bought).
+    int record = -1;
+
+    bool Same(const Offer& o) const { return kind == o.kind && id == o.id && slot == o.slot; }
 };
 
 // What one part of the game lets a player do, for the strategies. Every action goes through what a
@@ -51,6 +64,11 @@ public:
     // Does what is ready to be done and is no purchase (close the welcome back, cast a skill,
     // collect an expedition); true when it did something.
     virtual bool Tend(Driver& /*driver*/, const Style& /*style*/) { return false; }
+    // Changes whenever this source's offers may have changed for a reason the driver does not see
+    // (new rows in a window, coins that open an offer); the driver reads the offers again then.
+    virtual std::uint64_t Version(Driver& /*driver*/) { return 0; }
+    // Adds this source's figures to the run's summary line.
+    virtual void Summarise(Driver& /*driver*/, nlohmann::ordered_json& /*summary*/) {}
 };
 
 // Every source, in the order strategies consult them.

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "game/buildings/BuildingsWindow.hpp"
-#include "game/flow/PlayerBuildings.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/flow/PlayerBuildings.hpp"
+#include "tools/play/BuyAmountActions.hpp"
 #include "tools/play/Driver.hpp"
+#include "tools/play/Gains.hpp"
 
 namespace Play {
 
@@ -23,30 +25,31 @@ void BuildingActions::Offers(Driver& /*driver*/, std::vector<Offer>& out) {
     Faction* faction = FactionManager::FindPlayerFaction();
     GameManager* gm = GameManager::Existing();
     if (!faction || !gm || faction->IsLoading()) return;
-    const BigNumber count = gm->BuyCount;
+    const BigNumber amount = gm->BuyCount;
     const auto& buildings = faction->Buildings();
     _known.resize(buildings.size());
     for (std::size_t i = 0; i < buildings.size(); ++i) {
         const Building& building = buildings[i];
         const BigNumber level = PlayerBuildings::GetBuildingLevel(building.Id);
-        // The production after the purchase follows the level, the amount and every bonus.
-        const BigNumber after = building.GetEfficiencyOnLevel(level + count);
+        // A building not built yet is offered one level at a time: Take switches the amount to 1
+        // for it, as a player does to build something new without paying for a batch.
+        const BigNumber count = level > BigNumber::zero ? amount : BigNumber::one;
+        // The production a level adds follows every bonus.
+        const double perLevel = Gains::PerLevel(building);
         Known& k = _known[i];
         if (k.offer.source != this || k.offer.id != building.Id || k.offer.name != building.Name ||
-            k.level != level || k.count != count || k.after != after) {
-            const BigNumber now =
-                level > BigNumber::zero ? building.GetEfficiencyOnLevel(level) : BigNumber::zero;
+            k.level != level || k.count != count || k.perLevel != perLevel) {
             Offer& o = k.offer;
             o.source = this;
             o.kind = "building";
             o.id = building.Id;
             o.name = building.Name;
-            o.price = building.GetBuildingPrice();
-            o.gain = after - now;
+            o.price = building.GetBuildingPrice(level, count);
+            o.gainValue = perLevel * Driver::ToDouble(count);
             o.level = static_cast<std::int64_t>(Driver::ToDouble(level + count));
             k.level = level;
             k.count = count;
-            k.after = after;
+            k.perLevel = perLevel;
         }
         out.push_back(k.offer);
     }
@@ -54,19 +57,16 @@ void BuildingActions::Offers(Driver& /*driver*/, std::vector<Offer>& out) {
 
 bool BuildingActions::OpenWindow(Driver& driver) {
     UI::Windows::BuildingsWindow* window = driver.Scene().buildingsWindow;
-    auto ready = [window] { return window->IsOpen() && !window->buildingItemList.empty(); };
-    if (ready()) return true;
-    using State = UI::UIWindow::State;
-    // Another window that opened may be closing this one: it can be opened again once closed.
-    if (window->GetState() == State::Closing &&
-        !driver.WaitFor([window] { return window->GetState() == State::Closed; }, 2))
-        return false;
-    if (window->GetState() == State::Closed && !driver.Click(TaskButton)) return false;
-    // The rows are made a moment after the window first opens.
-    return driver.WaitFor(ready, 5);
+    return driver.OpenWindow(*window, TaskButton, [window] { return !window->buildingItemList.empty(); });
 }
 
 bool BuildingActions::Take(Driver& driver, const Offer& offer) {
+    GameManager* gm = GameManager::Existing();
+    if (!gm) return false;
+    if (PlayerBuildings::GetBuildingLevel(offer.id) == BigNumber::zero &&
+        (gm->BuyCount != BigNumber::one || gm->BuyMax) &&
+        !BuyAmountActions::Choose(driver, BuyAmountActions::SingleIndex(driver)))
+        return false;
     if (!OpenWindow(driver)) return false;
     const std::string button = BuyButton(offer.id);
     // The button is there and takes clicks exactly when the gold covers the price.

@@ -16,7 +16,8 @@ private:
     bool OpenWindow(Driver& driver);
     // The last offer of each building, and what it was read for: a purchase changes one of them.
     struct Known {
-        BigNumber level, count, after;
+        BigNumber level, count;
+        double perLevel = 0;
         Offer offer;
     };
     std::vector<Known> _known;

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "game/buildings/BuyCountWindow.hpp"
+#include "game/flow/FactionManager.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/flow/PlayerBuildings.hpp"
 #include "tools/play/Driver.hpp"
 
 namespace Play {
@@ -21,49 +24,71 @@ std::string SizeButton(int index) {
 
 bool BuyAmountActions::Tend(Driver& driver, const Style& /*style*/) {
     if (driver.Purchases() == _failedAt) return false;
-    // The choice follows the offers alone.
-    const std::uint64_t version = driver.OffersVersion();
-    if (version == _checked) return false;
-    _checked = version;
+    // The choice follows the levels alone, so it changes only after a purchase: production boosts
+    // and prices never make it go back and forth.
+    if (driver.Purchases() == _checked) return false;
+    _checked = driver.Purchases();
     UI::Windows::BuyCountWindow* window = driver.Scene().buyCountWindow;
     GameManager* gm = GameManager::Existing();
-    if (!window || !gm || window->availableBuyCountList.empty()) return false;
-    const double current = Driver::ToDouble(gm->BuyCount);
-    // The shortest payback on offer: with prices rising by a step per level, it is about the
-    // levels the buildings have, and a batch is worth it once it is a small part of them.
-    // A building not built yet is bought one level at a time.
-    double payback = std::numeric_limits<double>::infinity();
-    for (const Offer& o : driver.Offers()) {
-        if (o.kind != "building") continue;
-        if (static_cast<double>(o.level) <= current) payback = 0;
-        if (o.gainValue > 0) payback = std::min(payback, o.priceValue / o.gainValue);
+    Faction* faction = FactionManager::FindPlayerFaction();
+    if (!window || !gm || !faction || window->availableBuyCountList.empty()) return false;
+    const double current = gm->BuyMax ? -1 : Driver::ToDouble(gm->BuyCount);
+    // A batch is worth it once it is a small part of the levels the buildings have: the median of
+    // those that are built, so that a building just built does not send every batch back to one
+    // level. Its first level is bought on its own (see BuildingActions::Take).
+    std::vector<double> built;
+    for (const Building& b : faction->Buildings()) {
+        const double level = Driver::ToDouble(PlayerBuildings::GetBuildingLevel(b.Id));
+        if (level > 0) built.push_back(level);
     }
-    if (!(payback < std::numeric_limits<double>::infinity())) return false;
+    if (built.empty()) return false;
+    std::sort(built.begin(), built.end());
+    const double levels = built[(built.size() - 1) / 2];
     const auto& sizes = window->availableBuyCountList;
-    int wanted = 0;
-    for (int i = 0; i < static_cast<int>(sizes.size()); ++i)
-        if (Driver::ToDouble(sizes[static_cast<std::size_t>(i)].GetMoney()) * LevelsPerBatch <= payback)
+    int wanted = -1;
+    double size = 0;
+    for (int i = 0; i < static_cast<int>(sizes.size()); ++i) {
+        // Max buys whatever the gold affords, which is no batch a payback can be put on.
+        if (i == window->maxBuyCountPosition) continue;
+        const double s = Driver::ToDouble(sizes[static_cast<std::size_t>(i)].GetMoney());
+        if ((wanted < 0 || s * LevelsPerBatch <= levels) && s > size) {
             wanted = i;
-    const double size = Driver::ToDouble(sizes[static_cast<std::size_t>(wanted)].GetMoney());
+            size = s;
+        }
+    }
+    if (wanted < 0) return false;
     const bool up = size > current;
-    // Down only when the batch is twice too large (a reset, a lost bonus), so it does not flicker.
-    const bool down = size < current && current * LevelsPerBatch > 2 * payback;
+    // Down only when the batch is twice too large (a reset, a lost building), so it does not
+    // flicker; after a single level of a new building it goes back up at once.
+    const bool down = size < current && current * LevelsPerBatch > 2 * levels;
     if (!up && !down) return false;
     if (!Choose(driver, wanted)) {
         _failedAt = driver.Purchases();
         return false;
     }
-    driver.Event("buyAmount", {{"amount", size}});
     return true;
+}
+
+int BuyAmountActions::SingleIndex(Driver& driver) {
+    UI::Windows::BuyCountWindow* window = driver.Scene().buyCountWindow;
+    if (!window) return -1;
+    const auto& sizes = window->availableBuyCountList;
+    for (int i = 0; i < static_cast<int>(sizes.size()); ++i)
+        if (i != window->maxBuyCountPosition &&
+            sizes[static_cast<std::size_t>(i)].GetMoney() == BigNumber::one)
+            return i;
+    return -1;
 }
 
 bool BuyAmountActions::Choose(Driver& driver, int index) {
     UI::Windows::BuyCountWindow* window = driver.Scene().buyCountWindow;
+    if (!window || index < 0 || index >= static_cast<int>(window->availableBuyCountList.size())) return false;
     auto open = [window] { return window->IsOpen() && !window->buyCountButtonList.empty(); };
     if (!open() && !(driver.Click(TaskButton) && driver.WaitFor(open, 5))) return false;
     GameManager* gm = GameManager::Existing();
     const BigNumber wanted = window->availableBuyCountList[static_cast<std::size_t>(index)].GetMoney();
-    if (!driver.Click(SizeButton(index)) || gm->BuyCount != wanted) return false;
+    if (!driver.Click(SizeButton(index)) || gm->BuyCount != wanted || gm->BuyMax) return false;
+    driver.Event("buyAmount", {{"amount", Driver::ToDouble(wanted)}});
     driver.Click(CloseButton);
     return driver.WaitFor([window] { return !window->Object().ActiveSelf(); }, 5);
 }

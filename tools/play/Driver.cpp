@@ -13,6 +13,7 @@
 #include "game/player/Player.hpp"
 #include "game/soul/FactionSelectWindow.hpp"
 #include "game/ui/AskWindow.hpp"
+#include "game/ui/UIWindow.hpp"
 
 namespace Play {
 
@@ -21,10 +22,19 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr double Minute = 60;
-// Gold earned by the time the first soul travel is in reach.
+// The gold the first soul travel asks to be held; until that window lands, the run notes when 1 T
+// had been earned in all and when it was first held.
 constexpr double SoulTravelGold = 1e12;
+// A purchase is in reach once its price is at most this many seconds of income.
+constexpr double ReachSeconds = 60;
+// Of every tap, this share tries a faction-coin drop (the rest pay gold).
+constexpr double CoinTryShare = 0.2;
 constexpr const char* FactionWindow = "UI/Windows/FactionSelectWindow";
 constexpr const char* AskAccept = "UI/Windows/AskWindow/acceptButton";
+
+bool IsGold(CurrencyType currency) {
+    return currency == CurrencyType::NormalCoin;
+}
 
 // Warnings and errors of the game go to standard error and are counted; its trace lines are dropped.
 class CountingLog : public Engine::ILogSink {
@@ -76,15 +86,57 @@ double Driver::TapRate() const {
     return Played() < _tapEnd ? _options.tapsPerSecond : 0;
 }
 
-double Driver::Income(CurrencyType currency) {
-    if (currency != CurrencyType::NormalCoin) return 0;
-    const Player& player = GetPlayer();
+double Driver::Production() const {
     Faction* faction = FactionManager::FindPlayerFaction();
-    const double production = faction ? ToDouble(faction->earnPerSecond) : 0;
+    return faction ? ToDouble(faction->earnPerSecond) : 0;
+}
+
+double Driver::GoldPerTap() const {
+    const Player& player = _session->GetPlayer();
+    return 1 + player.GetPoint(PointType::TapProduction) +
+           Production() * player.GetPoint(PointType::TapProductionOfTotalPct) / 1000.0;
+}
+
+double Driver::Income(CurrencyType currency) {
+    const Player& player = GetPlayer();
+    // The bot's taps and the auto-tapper's.
+    const double taps = TapRate() + std::max(0, player.GetPoint(PointType::AutoTapPerSecond));
     // What a gold tap pays (a few taps drop faction coins instead; close enough to choose by).
-    const double perTap = 1 + player.GetPoint(PointType::TapProduction) +
-                          production * player.GetPoint(PointType::TapProductionOfTotalPct) / 1000.0;
-    return production + TapRate() * perTap;
+    if (IsGold(currency)) return Production() + taps * GoldPerTap();
+    if (currency == FactionManager::GetFactionCurrency(player.Data.Faction))
+        return taps * CoinTryShare * std::max(0, player.GetPoint(PointType::FactionCoinDrop)) / 1000.0;
+    return 0;
+}
+
+void Driver::WakeAt(double played) {
+    if (played <= Played()) return;
+    _wakes.insert(std::upper_bound(_wakes.begin(), _wakes.end(), played), played);
+}
+
+double Driver::Spent(const std::string& kind) const {
+    auto it = _spent.find(kind);
+    return it == _spent.end() ? 0 : it->second;
+}
+
+bool Driver::OpenWindow(UI::UIWindow& window, std::string_view taskButton,
+                        const std::function<bool()>& ready) {
+    auto done = [&window, &ready] { return window.IsOpen() && (!ready || ready()); };
+    if (done()) return true;
+    using State = UI::UIWindow::State;
+    // Another window that opened may be closing this one: it can be opened again once closed.
+    if (window.GetState() == State::Closing &&
+        !WaitFor([&window] { return window.GetState() == State::Closed; }, 2))
+        return false;
+    if (window.GetState() == State::Closed && !Click(taskButton)) return false;
+    // Rows are made a moment after a window first opens.
+    return WaitFor(done, 5);
+}
+
+bool Driver::AcceptQuestion() {
+    UI::Windows::AskWindow* ask = Scene().ui.askWindow;
+    if (!ask || !WaitFor([ask] { return ask->IsOpen(); }, 5) || !Click(AskAccept)) return false;
+    // A question asked while this one is closing would be dropped.
+    return WaitFor([ask] { return ask->GetState() == UI::UIWindow::State::Closed; }, 5);
 }
 
 void Driver::Line(Json line) {
@@ -207,7 +259,10 @@ void Driver::PlayFor(double seconds) {
         double boundary = std::min(end, _nextMinute);
         if (tapping) boundary = std::min({boundary, _nextTap, _tapEnd});
         while (Played() < boundary) {
-            _session->Advance(boundary);
+            // A wake-up the strategy asked for meanwhile is a boundary too.
+            while (!_wakes.empty() && _wakes.front() <= Played())
+                _wakes.erase(_wakes.begin());
+            _session->Advance(_wakes.empty() ? boundary : std::min(boundary, _wakes.front()));
             Consult();
         }
         if (Played() >= _nextMinute) {
@@ -274,32 +329,80 @@ const std::vector<Offer>& Driver::Offers() {
     const BigNumber production = faction ? faction->earnPerSecond : BigNumber::zero;
     GameManager* gm = GameManager::Existing();
     const BigNumber count = gm ? gm->BuyCount : BigNumber::one;
+    // The gains of tap upgrades follow the taps; what the sources show besides, their versions.
+    const double tapRate = TapRate();
+    const std::uint64_t sources = SourcesVersion();
     if (_offersRead && production == _offersProduction && count == _offersCount &&
-        _purchases == _offersPurchases)
+        _purchases == _offersPurchases && sources == _offersSources && tapRate == _offersTapRate)
         return _offers;
     _offers.clear();
     for (auto& source : _sources)
         source->Offers(*this, _offers);
     for (Offer& o : _offers) {
         o.priceValue = ToDouble(o.price);
-        o.gainValue = ToDouble(o.gain);
+        if (o.gain > BigNumber::zero) o.gainValue = ToDouble(o.gain);
+        o.record = o.kind == "building" ? -1 : RecordOf(o);
     }
     _offersRead = true;
     ++_offersVersion;
     _offersProduction = production;
     _offersCount = count;
     _offersPurchases = _purchases;
+    _offersSources = sources;
+    _offersTapRate = tapRate;
     return _offers;
+}
+
+std::uint64_t Driver::SourcesVersion() {
+    std::uint64_t version = 0;
+    for (auto& source : _sources)
+        version = version * 1'000'003 + source->Version(*this);
+    return version;
+}
+
+int Driver::RecordOf(const Offer& offer) {
+    auto [it, added] =
+        _recordIndex.try_emplace({offer.kind, offer.slot, offer.id}, static_cast<int>(_records.size()));
+    if (added) {
+        Record r;
+        r.kind = offer.kind;
+        r.slot = offer.slot;
+        r.name = offer.name;
+        r.id = offer.id;
+        r.offered = Clock();
+        _records.push_back(std::move(r));
+        ++_unreached;
+    }
+    return it->second;
+}
+
+void Driver::TrackReach() {
+    // What is in reach follows the offers, the income they show and the wallet.
+    if (_unreached == 0 || (_reachVersion == _offersVersion && _reachWallet == GetPlayer().Currencies))
+        return;
+    _reachVersion = _offersVersion;
+    _reachWallet = GetPlayer().Currencies;
+    const double goldIncome = Income(CurrencyType::NormalCoin);
+    for (const Offer& o : _offers) {
+        if (o.record < 0) continue;
+        Record& r = _records[static_cast<std::size_t>(o.record)];
+        if (r.reach) continue;
+        const bool inReach = IsGold(o.currency) ? o.priceValue <= ReachSeconds * goldIncome ||
+                                                      GetPlayer().GetCurrencyValue(o.currency) >= o.price
+                                                : GetPlayer().GetCurrencyValue(o.currency) >= o.price;
+        if (!inReach) continue;
+        r.reach = Clock();
+        --_unreached;
+    }
 }
 
 bool Driver::Take(const Offer& offer) {
     if (!offer.source) return false;
-    const BigNumber& gold = GetPlayer().GetCurrencyValue(offer.currency);
-    if (offer.kind == _refusedKind && offer.id == _refusedId && gold == _refusedGold) return false;
+    const BigNumber gold = GetPlayer().GetCurrencyValue(offer.currency);
+    if (_refused && _refused->Same(offer) && gold == _refusedGold) return false;
     const Offer bought = offer; // the offers are read again after the purchase
     if (!bought.source->Take(*this, bought)) {
-        _refusedKind = bought.kind;
-        _refusedId = bought.id;
+        _refused = bought;
         _refusedGold = gold;
         std::fprintf(stderr, "play: buying %s %d (%s) did not go through at %.2f s\n", bought.kind.c_str(),
                      bought.id, bought.name.c_str(), Clock());
@@ -307,11 +410,24 @@ bool Driver::Take(const Offer& offer) {
     }
     ++_purchases;
     _firstOfKind.try_emplace(bought.kind, Clock());
+    if (IsGold(bought.currency)) {
+        _spent[bought.kind] += bought.priceValue;
+        _spentGold += bought.priceValue;
+    }
+    if (bought.record >= 0 && static_cast<std::size_t>(bought.record) < _records.size()) {
+        Record& r = _records[static_cast<std::size_t>(bought.record)];
+        if (!r.bought) r.bought = Clock();
+        if (!r.reach) {
+            r.reach = Clock();
+            --_unreached;
+        }
+    }
     if (bought.kind == "building" && bought.id >= 0 && bought.id < static_cast<int>(_firstBuilding.size()) &&
         !_firstBuilding[static_cast<std::size_t>(bought.id)])
         _firstBuilding[static_cast<std::size_t>(bought.id)] = Clock();
     Json fields;
     fields["kind"] = bought.kind;
+    if (!bought.slot.empty()) fields["slot"] = bought.slot;
     fields["id"] = bought.id;
     fields["name"] = bought.name;
     if (bought.level >= 0) fields["level"] = bought.level;
@@ -333,10 +449,17 @@ bool Driver::Tend(const Style& style) {
 
 void Driver::TrackWait() {
     const std::vector<Offer>& offers = Offers();
-    bool affordable = false;
-    for (const Offer& o : offers)
-        affordable = affordable || GetPlayer().GetCurrencyValue(o.currency) >= o.price;
-    if (!affordable && !offers.empty()) {
+    TrackReach();
+    // Gold is what every player earns all the time: a wait is a stretch with no gold purchase
+    // affordable (coins come in steps and are spent at once).
+    bool affordable = false, any = false;
+    const BigNumber& gold = GetPlayer().GetCurrencyValue(CurrencyType::NormalCoin);
+    for (const Offer& o : offers) {
+        if (!IsGold(o.currency)) continue;
+        any = true;
+        affordable = affordable || gold >= o.price;
+    }
+    if (!affordable && any) {
         if (!_waitStart) _waitStart = Played();
     } else {
         CloseWait();
@@ -411,10 +534,35 @@ void Driver::Summary() {
         return Time(it->second);
     };
     line["firstUpgrade"] = OrNull(first("upgrade"));
+    line["firstTalent"] = OrNull(first("talent"));
+    line["firstUnit"] = OrNull(first("unit"));
+    line["firstSkill"] = OrNull(first("skill"));
+    line["firstCast"] = OrNull(first("cast"));
+    line["firstExpedition"] = OrNull(first("send"));
+    line["firstArtefact"] = OrNull(first("chest"));
+    line["firstEnchant"] = OrNull(first("enchant"));
     line["firstSoulTravel"] = OrNull(first("soulTravel"));
-    line["earned1T"] = OrNull(_earned1T ? std::optional<double>(Time(*_earned1T)) : std::nullopt);
+    auto at = [this](const std::optional<double>& t) {
+        return OrNull(t ? std::optional<double>(Time(*t)) : std::nullopt);
+    };
+    line["earned1T"] = at(_earned1T);
     line["longestWait"] = Time(_longestWait);
     line["longestWaitFrom"] = Time(_longestWaitAt);
+    for (auto& source : _sources)
+        source->Summarise(*this, line);
+    Json records = Json::array();
+    for (const Record& r : _records) {
+        Json j;
+        j["kind"] = r.kind;
+        if (!r.slot.empty()) j["slot"] = r.slot;
+        j["id"] = r.id;
+        j["name"] = r.name;
+        j["offered"] = at(r.offered);
+        j["reach"] = at(r.reach);
+        j["bought"] = at(r.bought);
+        records.push_back(std::move(j));
+    }
+    line["offers"] = std::move(records);
     line["logProblems"] = _logProblems;
     Line(std::move(line));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -7,15 +8,21 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "game/player/FactionType.hpp"
+#include "game/player/PlayerData.hpp"
 #include "tools/play/ActionSource.hpp"
 #include "tools/play/Schedule.hpp"
 #include "tools/play/Session.hpp"
 #include "tools/play/Strategy.hpp"
+
+namespace UI {
+class UIWindow;
+}
 
 namespace Play {
 
@@ -79,6 +86,24 @@ public:
     double Income(CurrencyType currency);
     double TapRate() const;
     double Gold() const;
+    // Gold per second the buildings produce now.
+    double Production() const;
+    // What a tap on the world pays in gold now.
+    double GoldPerTap() const;
+    // How the strategy plays besides buying.
+    Style GetStyle() const { return _strategy.GetStyle(); }
+    // Opens a game window from its task-bar button unless it is open, and plays on until it is open
+    // and ready() holds; false when it did not open (another window in the way, no button).
+    bool OpenWindow(UI::UIWindow& window, std::string_view taskButton,
+                    const std::function<bool()>& ready = nullptr);
+    // Answers yes to the question the ask window is opening with, and plays on until it is gone.
+    bool AcceptQuestion();
+    // Gold spent on purchases of that kind so far, and on all of them.
+    double Spent(const std::string& kind) const;
+    double SpentGold() const { return _spentGold; }
+    // A decision of the bot that waits for a time (mana to come back): a frame at that many seconds of
+    // play is run and the strategy consulted, whether frames are skipped or not.
+    void WakeAt(double played);
     std::uint64_t Purchases() const { return _purchases; }
     // A new reign after a soul reset starts from nothing: the strategy taps again (for its minutes
     // of tapping at most) until the buildings earn more than the taps.
@@ -102,6 +127,9 @@ private:
     void CloseWait();
     void Line(nlohmann::ordered_json line);
     double Time(double seconds) const;
+    int RecordOf(const Offer& offer);
+    void TrackReach();
+    std::uint64_t SourcesVersion();
 
     RunOptions _options;
     Strategy& _strategy;
@@ -117,10 +145,27 @@ private:
     std::uint64_t _offersVersion = 0;
     BigNumber _offersProduction, _offersCount;
     std::uint64_t _offersPurchases = ~std::uint64_t{0};
-    // A purchase that did not go through is not tried again until the gold changes.
-    std::string _refusedKind;
-    int _refusedId = -1;
+    std::uint64_t _offersSources = 0;
+    double _offersTapRate = -1;
+    // A purchase that did not go through is not tried again until its currency changes.
+    std::optional<Offer> _refused;
     BigNumber _refusedGold;
+
+    // Every purchase other than a building's level that was ever offered: when it was first
+    // offered, first in reach (its price at most a minute of income; for coins, held) and bought.
+    struct Record {
+        std::string kind, slot, name;
+        int id = 0;
+        std::optional<double> offered, reach, bought;
+    };
+    std::vector<Record> _records;
+    std::map<std::tuple<std::string, std::string, int>, int> _recordIndex;
+    std::size_t _unreached = 0;
+    std::uint64_t _reachVersion = 0;
+    std::array<BigNumber, PlayerData::CurrencyCount> _reachWallet;
+    std::map<std::string, double> _spent;
+    double _spentGold = 0;
+    std::vector<double> _wakes;
 
     double _tapEnd = 0;
     double _tapSeconds = 0;
@@ -131,6 +176,7 @@ private:
     std::uint64_t _purchases = 0;
     std::map<std::string, double> _firstOfKind;
     std::vector<std::optional<double>> _firstBuilding;
+    // 1 T gold earned in all, held, and held with the last building built (the soul travel).
     std::optional<double> _earned1T;
     std::optional<double> _waitStart;
     double _longestWait = 0;

@@ -7,6 +7,31 @@
 
 namespace Play {
 
+namespace {
+
+bool IsGold(const Offer& o) {
+    return o.currency == CurrencyType::NormalCoin;
+}
+
+// Coins come in steps and buy nothing else of the same coin worth saving for: whatever is
+// affordable, the most production per coin first, else the cheapest.
+const Offer* BestCoinOffer(Driver& driver, const std::vector<Offer>& offers) {
+    const Offer* best = nullptr;
+    double bestRate = -1;
+    for (const Offer& o : offers) {
+        if (IsGold(o) || !(o.gainValue > 0 || o.side)) continue;
+        if (driver.GetPlayer().GetCurrencyValue(o.currency) < o.price) continue;
+        const double rate = o.priceValue > 0 ? o.gainValue / o.priceValue : 0;
+        if (!best || rate > bestRate || (rate == bestRate && o.priceValue < best->priceValue)) {
+            best = &o;
+            bestRate = rate;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
 bool Greedy::Act(Driver& driver) {
     if (driver.Tend(_style)) return true;
     const std::vector<Offer>& offers = driver.Offers();
@@ -14,21 +39,32 @@ bool Greedy::Act(Driver& driver) {
     const Seen seen{driver.OffersVersion(), driver.GetPlayer().Currencies, driver.TapRate()};
     if (_seen && *_seen == seen) return false;
     _seen = seen;
+    if (const Offer* coin = BestCoinOffer(driver, offers); coin && driver.Take(*coin)) return true;
+
+    const double goldIncome = driver.Income(CurrencyType::NormalCoin);
+    const double gold = driver.Gold();
+    // What has no production figure is bought once it is cheap beside the income, the cheapest
+    // first, before the best payback: it delays that by half a minute at most.
+    const Offer* side = nullptr;
+    for (const Offer& o : offers)
+        if (o.side && IsGold(o) && o.priceValue <= SideSeconds * goldIncome &&
+            (!side || o.priceValue < side->priceValue))
+            side = &o;
+    if (side) {
+        _next = *side;
+        return gold >= side->priceValue && driver.Take(*side);
+    }
+
     const Offer* best = nullptr;
     double bestScore = std::numeric_limits<double>::infinity();
     bool bestAffordable = false;
-    const double goldIncome = driver.Income(CurrencyType::NormalCoin);
-    const double gold = driver.Gold();
     for (const Offer& o : offers) {
-        if (o.gainValue <= 0) continue;
-        const BigNumber& have = driver.GetPlayer().GetCurrencyValue(o.currency);
-        const bool affordable = have >= o.price;
+        if (!IsGold(o) || o.gainValue <= 0) continue;
+        const bool affordable = driver.GetPlayer().GetCurrencyValue(o.currency) >= o.price;
         double wait = 0;
         if (!affordable) {
-            const bool isGold = o.currency == CurrencyType::NormalCoin;
-            const double income = isGold ? goldIncome : driver.Income(o.currency);
-            if (income <= 0) continue;
-            wait = (o.priceValue - (isGold ? gold : Driver::ToDouble(have))) / income;
+            if (goldIncome <= 0) continue;
+            wait = (o.priceValue - gold) / goldIncome;
         }
         // Seconds from now until the purchase has paid for itself.
         const double score = wait + o.priceValue / o.gainValue;

@@ -10,10 +10,15 @@ namespace Play {
 
 // Buys whatever pays back fastest: each offer's time to afford at the current income plus its
 // price over the production it adds. It waits for the best offer rather than buying a worse one
-// that happens to be affordable. The idle and active strategies are this one with other taps and
-// style.
+// that happens to be affordable. Purchases without a production figure are bought once they cost
+// at most half a minute of income; those in coins as soon as they are affordable. The idle and active
+// strategies are this one with other taps and style.
 class Greedy : public Strategy {
 public:
+    // A purchase with no production figure is bought once it costs at most this many seconds of
+    // income.
+    static constexpr double SideSeconds = 30;
+
     Greedy(std::string name, double tapMinutes, Style style)
         : _name(std::move(name)), _tapMinutes(tapMinutes), _style(style) {}
 
@@ -21,6 +26,7 @@ public:
     double DefaultTapMinutes() const override { return _tapMinutes; }
     bool Act(Driver& driver) override;
     std::optional<Offer> Next() const override { return _next; }
+    Style GetStyle() const override { return _style; }
 
 private:
     std::string _name;

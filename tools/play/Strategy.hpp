@@ -24,6 +24,7 @@ public:
     virtual bool Act(Driver& driver) = 0;
     // The purchase it is waiting for, if any.
     virtual std::optional<Offer> Next() const = 0;
+    virtual Style GetStyle() const { return {}; }
 };
 
 // The strategies by name: "greedy", "idle", "active"; nullptr for another name.

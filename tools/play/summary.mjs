@@ -5,9 +5,14 @@ import { readFileSync } from 'node:fs';
 const [name, ...files] = process.argv.slice(2);
 const clock = (s) => {
   if (s === null || s === undefined) return '—';
-  if (s < 60) return `${Math.round(s)} s`;
-  if (s < 3600) return `${Math.floor(s / 60)} min ${String(Math.round(s % 60)).padStart(2, '0')} s`;
-  return `${Math.floor(s / 3600)} h ${String(Math.round((s % 3600) / 60)).padStart(2, '0')} min`;
+  // Round first, so 2219.6 s reads 37 min 00 s rather than 36 min 60 s.
+  if (s < 59.5) return `${Math.round(s)} s`;
+  if (s < 3570) {
+    const r = Math.round(s);
+    return `${Math.floor(r / 60)} min ${String(r % 60).padStart(2, '0')} s`;
+  }
+  const m = Math.round(s / 60);
+  return `${Math.floor(m / 60)} h ${String(m % 60).padStart(2, '0')} min`;
 };
 const big = (n) => {
   if (n < 1000) return String(Math.round(n));

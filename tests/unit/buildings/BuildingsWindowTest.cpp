@@ -214,6 +214,21 @@ TEST_F(BuildingsWindowTest, AfterAFactionChangeTheRowsAreRebuiltForTheNewWorld) 
     EXPECT_EQ(window().OnWindowOpen.Count(), handlers);
 }
 
+// A row keeps its worked-out price and gain between gold changes; a bonus that changes with no
+// purchase (an upgrade, a spell running out) still reaches its gain at the next gold change.
+TEST_F(BuildingsWindowTest, AProductionBonusReachesTheGainWithoutAPurchase) {
+    Open();
+    SetLevel(0, BigNumber{10});
+    Give(5);
+    host.Step();
+    EXPECT_EQ(host.TextAt(Row(0, "texts/buildingGain")), "+1/s");
+    player().SetPoint(PointType::TotalProduction, 1000);
+    Give(5);
+    host.Step();
+    EXPECT_EQ(host.TextAt(Row(0, "texts/buildingGain")), "+2/s");
+    EXPECT_EQ(host.TextAt(Row(0, "buyButton/buildingPrice")), "Buy: 20");
+}
+
 TEST_F(BuildingsWindowTest, ReopeningRefreshesRowsThatChangedWhileHidden) {
     Open();
     ASSERT_TRUE(host.Click(std::string(Window) + "/closeButton"));

@@ -12,20 +12,25 @@
 namespace {
 
 // The pacing the catalogues promise for the first four hours of a player who taps five times a
-// second for the first hour (of each reign) and then only buys: every building bought, never more
-// than ten minutes with nothing affordable, and the first soul travel within four hours. The
-// travel's 1 T and the buildings' table are fixed, so the earliest travel is what they give
-// (56-61 min with today's bot); the lower bound catches a catalogue that makes it come far sooner.
+// second for the first hour (of each reign) and then only buys what pays back soonest: every
+// building bought, the first soul travel within four hours, and never more than ten minutes with
+// nothing affordable. The travel's 1 T and the buildings' table are fixed and put the first travel
+// at 49 (Human) to 59 minutes, so it cannot be held to two hours. Each faction's floor is nine
+// tenths of what the catalogues give today: it catches an upgrade, talent or spell change that
+// makes the first hour run away.
 constexpr double Hours = 4;
 constexpr double LongestWait = 10 * 60;
-constexpr double FirstSoulTravelFrom = 45 * 60;
-constexpr double FirstSoulTravelBy = 4 * 3600;
 
-class PacingTest : public ::testing::TestWithParam<FactionType> {};
+struct Pacing {
+    FactionType faction;
+    double firstSoulTravelFrom; // seconds on the clock
+};
 
-TEST_P(PacingTest, EveryBuildingInFourHoursAndNoLongWaits) {
+class PacingTest : public ::testing::TestWithParam<Pacing> {};
+
+TEST_P(PacingTest, EveryBuildingAndTheFirstSoulTravelWithinFourHoursWithNoLongWaits) {
     Play::RunOptions options;
-    options.faction = GetParam();
+    options.faction = GetParam().faction;
     options.hours = Hours;
     options.tapsPerSecond = 5;
     options.tapMinutes = 60;
@@ -35,25 +40,36 @@ TEST_P(PacingTest, EveryBuildingInFourHoursAndNoLongWaits) {
     ASSERT_TRUE(driver.Run()) << driver.Error();
     std::string last, line;
     std::istringstream in(out.str());
-    while (std::getline(in, line))
+    // The buy amount is chosen again only after a purchase: never twice in a row without one.
+    bool purchasedSinceAmount = true;
+    while (std::getline(in, line)) {
         last = line;
+        const auto j = nlohmann::json::parse(line);
+        if (j["type"] == "purchase") purchasedSinceAmount = true;
+        if (j["type"] != "buyAmount") continue;
+        EXPECT_TRUE(purchasedSinceAmount) << "the buy amount went to " << j["amount"] << " at " << j["t"]
+                                          << " s with no purchase since the last change";
+        purchasedSinceAmount = false;
+    }
     const auto summary = nlohmann::json::parse(last);
     ASSERT_EQ(summary["type"], "summary");
     const auto& firsts = summary["firstBuilding"];
     ASSERT_EQ(firsts.size(), static_cast<std::size_t>(FactionManager::BuildingsPerFaction));
     for (std::size_t i = 0; i < firsts.size(); ++i)
         EXPECT_FALSE(firsts[i].is_null()) << "building " << i << " was never bought in " << Hours << " h";
+    ASSERT_FALSE(summary["firstSoulTravel"].is_null()) << "no soul travel within " << Hours << " h";
+    EXPECT_GE(summary["firstSoulTravel"].get<double>(), GetParam().firstSoulTravelFrom)
+        << "the first soul travel comes too soon";
     EXPECT_LE(summary["longestWait"].get<double>(), LongestWait)
         << "nothing was affordable from " << summary["longestWaitFrom"] << " s on";
-    ASSERT_FALSE(summary["firstSoulTravel"].is_null()) << "no soul travel in " << Hours << " h";
-    EXPECT_GE(summary["firstSoulTravel"].get<double>(), FirstSoulTravelFrom);
-    EXPECT_LE(summary["firstSoulTravel"].get<double>(), FirstSoulTravelBy);
     EXPECT_EQ(summary["logProblems"], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Factions, PacingTest,
-                         ::testing::Values(FactionType::Human, FactionType::Elf, FactionType::Undead,
-                                           FactionType::Orc),
-                         [](const auto& p) { return std::string(FactionManager::GetFactionName(p.param)); });
+// Measured: 2,943 s (Human), 3,523 s (Elf, Undead), 3,396 s (Orc).
+INSTANTIATE_TEST_SUITE_P(
+    Factions, PacingTest,
+    ::testing::Values(Pacing{FactionType::Human, 44 * 60}, Pacing{FactionType::Elf, 52 * 60},
+                      Pacing{FactionType::Undead, 52 * 60}, Pacing{FactionType::Orc, 50 * 60}),
+    [](const auto& p) { return std::string(FactionManager::GetFactionName(p.param.faction)); });
 
 } // namespace

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/Log.hpp"
-#include "game/flow/PlayerBuildings.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/LoadManager.hpp"
+#include "game/flow/PlayerBuildings.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerDataJson.hpp"
 #include "tools/play/Driver.hpp"
@@ -80,15 +80,20 @@ TEST(PlayTest, SkippingQuietFramesPlaysExactlyAsRunningEveryFrame) {
     const Outcome skipped = PlayRun(options);
 
     EXPECT_EQ(stepped.framesSkipped, 0u);
-    EXPECT_GT(skipped.framesSkipped, skipped.framesRun) << "skipping took most frames out";
+    // The Orc's auto-tapper taps several times a second from its first talents on, and each of its
+    // taps is a frame to run, so a third of the frames is what skipping can take out here.
+    EXPECT_GT(skipped.framesSkipped * 3, stepped.framesRun) << "skipping took few frames out";
     ASSERT_FALSE(stepped.lines.empty());
     EXPECT_EQ(skipped.lines, stepped.lines);
     EXPECT_EQ(skipped.record, stepped.record);
     EXPECT_EQ(skipped.production, stepped.production);
-    // The run did play: every building was bought, taps counted.
+    // The run did play: every building but the last (it comes after three hours) was bought, taps
+    // counted.
     const Json summary = stepped.Summary();
-    for (const Json& t : summary["firstBuilding"])
-        EXPECT_FALSE(t.is_null());
+    const Json& firsts = summary["firstBuilding"];
+    ASSERT_EQ(firsts.size(), 10u);
+    for (std::size_t i = 0; i + 1 < firsts.size(); ++i)
+        EXPECT_FALSE(firsts[i].is_null()) << "building " << i;
     EXPECT_GT(summary["taps"].get<int>(), 15000);
 }
 

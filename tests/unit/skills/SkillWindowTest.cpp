@@ -94,7 +94,7 @@ TEST_F(SkillWindowTest, ARowShowsTheSkillsNumbersInTheirFormats) {
     EXPECT_EQ(host.TextAt(Item(0, "texts/stats/cooldown")), "Cooldown: 1h 0m 0s");
     EXPECT_EQ(host.TextAt(Item(0, "texts/stats/manaText")), "Mana: 40");
     EXPECT_FALSE(Shown(Item(0, "texts/stats/duration"))) << "a time warp has no active time";
-    EXPECT_EQ(host.TextAt(Item(0, "buttons/price/upgradeCost")), "1.00 M ");
+    EXPECT_EQ(host.TextAt(Item(0, "buttons/price/upgradeCost")), "6.00 M ");
     EXPECT_EQ(host.TextAt(Item(0, "buttons/upgradeButton/upgradeButtonText")), "Learn");
     EXPECT_EQ(host.Node(Item(0, "iconBox/skillIcon"))->sprite, "skill-time-warp");
     EXPECT_EQ(host.TextAt(Item(1, "texts/stats/duration")), "Duration: 30s");

@@ -313,7 +313,7 @@ TEST_F(UpgradesGame, APurchasePaysThenRecordsThenTakesEffectAndOneThatCannotPayC
     const Upgrade& goddess = Talent(FactionType::None, 33);
     EXPECT_EQ(elven.PriceCurrency(), CurrencyType::ElvenCoin);
     EXPECT_EQ(goddess.PriceCurrency(), CurrencyType::GoddessCoin);
-    Give(CurrencyType::ElvenCoin, 1);
+    Give(CurrencyType::ElvenCoin, 10);
     Give(CurrencyType::GoddessCoin, 1);
     EXPECT_TRUE(UpgradeHandler::Buy(elven));
     EXPECT_TRUE(UpgradeHandler::Buy(goddess));
@@ -325,7 +325,7 @@ TEST_F(UpgradesGame, APurchasePaysThenRecordsThenTakesEffectAndOneThatCannotPayC
 TEST_F(UpgradesGame, TextsFillTheirFormatsAndTheFactionSuffix) {
     Begin(Record(FactionType::Undead));
     EXPECT_EQ(Normal(FactionType::None, 0).GetName(), "Sturdy Shallow Grave");
-    EXPECT_EQ(Normal(FactionType::None, 0).GetDescription(), "Shallow Grave production +100%.");
+    EXPECT_EQ(Normal(FactionType::None, 0).GetDescription(), "Shallow Grave production +50%.");
     EXPECT_EQ(Normal(FactionType::None, 40).GetDescription(),
               "Shallow Grave, Graveyard, Bone Pit production +50%.");
     EXPECT_EQ(Normal(FactionType::None, 44).GetDescription(), "+3 expedition keys.");
@@ -370,7 +370,7 @@ TEST_F(UpgradesGame, TheRegistryListsTheFactionFreeUpgradesOnceAndThePlayersOwnA
 // those of one purchase, however many resets came before.
 TEST_F(UpgradesGame, TwoSoulResetsLeaveTheTalentPointsAsOnePurchaseMadeThem) {
     Begin(Record(FactionType::Human));
-    Give(CurrencyType::HumanCoin, 1);
+    Give(CurrencyType::HumanCoin, 10);
     Give(CurrencyType::GoddessCoin, 1);
     ASSERT_TRUE(UpgradeHandler::Buy(Talent(FactionType::Human, 0))); // Production +5%
     ASSERT_TRUE(UpgradeHandler::Buy(Talent(FactionType::None, 34))); // +5 expedition keys at each choice

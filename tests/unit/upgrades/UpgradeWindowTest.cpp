@@ -143,7 +143,7 @@ TEST_F(UpgradeWindowTest, ARestartShowsEachPurchasedRowOnceAndOffersNoneOfThemAg
 
 TEST_F(UpgradeWindowTest, TheTalentTreeShowsEveryTalentInItsPlaceRefusesWhatCannotBeLearnedAndSaysWhy) {
     BeginHuman();
-    Give(CurrencyType::HumanCoin, 5);
+    Give(CurrencyType::HumanCoin, 45);
     Open();
     ASSERT_TRUE(host().Click(std::string(Window) + "/upgradeCategories/talentsTab"));
     EXPECT_EQ(host().TextAt(std::string(Window) + "/subTitle"), "Talents");
@@ -176,21 +176,21 @@ TEST_F(UpgradeWindowTest, TheTalentTreeShowsEveryTalentInItsPlaceRefusesWhatCann
     ASSERT_TRUE(host().Click(Card("Human", 3)));
     EXPECT_TRUE(host().Visible(Notice));
     EXPECT_EQ(host().TextAt(std::string(Notice) + "/description"), "Buy Stone Foundations first.");
-    EXPECT_EQ(Amount(CurrencyType::HumanCoin), BigNumber{5});
+    EXPECT_EQ(Amount(CurrencyType::HumanCoin), BigNumber{45});
     host().Advance(2);
     ASSERT_TRUE(host().Click(Card("Orc", 0)));
     EXPECT_EQ(host().TextAt(std::string(Notice) + "/description"), "Works only for Orc faction.");
 
     ASSERT_TRUE(host().Click(Card("Human", 0) + "/buyButton"));
     EXPECT_TRUE(player().IsFactionUpgradeObtained(0, FactionType::Human));
-    EXPECT_EQ(Amount(CurrencyType::HumanCoin), BigNumber{4});
+    EXPECT_EQ(Amount(CurrencyType::HumanCoin), BigNumber{35});
     EXPECT_EQ(player().GetExactPointValue(PointType::TotalProduction), 50);
     EXPECT_FALSE(host().Visible(Card("Human", 0) + "/buyButton"));
     const auto* charter = items[3];
     ASSERT_EQ(charter->upgradeId, 3);
     EXPECT_EQ(charter->arrowsToActivate[0]->GetColor(), charter->deactiveArrow);
     EXPECT_TRUE(host().Interactable(Card("Human", 3) + "/buyButton"))
-        << "3 coins of 4, its prerequisite owned";
+        << "30 coins of 35, its prerequisite owned";
     ASSERT_TRUE(host().Click(Card("Human", 3) + "/buyButton"));
     EXPECT_EQ(charter->arrowsToActivate[0]->GetColor(), charter->activeArrow) << "its arrow lights up";
 
