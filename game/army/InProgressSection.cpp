@@ -28,16 +28,6 @@ void InProgressSection::SkipFrames(int frames, float deltaTime) {
     if (canUpdate) Engine::FrameTimer::Skip(timer, deltaTime, frames);
 }
 
-// At rest the page sleeps until the timer's next firing (Runtime::QuietFrames).
-int InProgressSection::QuietFrames(float deltaTime, int limit) const {
-    return !canUpdate ? limit : Engine::FrameTimer::QuietFrames(timer, deltaTime, delay, limit);
-}
-
-void InProgressSection::SkipFrames(int frames, float deltaTime) {
-    if (!canUpdate) return;
-    Engine::FrameTimer::Skip(timer, deltaTime, frames);
-}
-
 void InProgressSection::StartInProgressSection() {
     Player* player = Player::Instance();
     if (!player || Expeditions::GetState() != Expeditions::State::Running) {

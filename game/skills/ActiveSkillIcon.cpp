@@ -57,15 +57,6 @@ void ActiveSkillIcon::SkipFrames(int frames, float deltaTime) {
     Engine::FrameTimer::Skip(timer, deltaTime, frames);
 }
 
-// At rest the page sleeps until the timer's next firing (Runtime::QuietFrames).
-int ActiveSkillIcon::QuietFrames(float deltaTime, int limit) const {
-    return Engine::FrameTimer::QuietFrames(timer, deltaTime, delay, limit);
-}
-
-void ActiveSkillIcon::SkipFrames(int frames, float deltaTime) {
-    Engine::FrameTimer::Skip(timer, deltaTime, frames);
-}
-
 void ActiveSkillIcon::RefreshDuration() {
     const int left = Left();
     SetDuration(left);

@@ -185,14 +185,4 @@ void SkillItem::SkipFrames(int frames, float deltaTime) {
     if (timerTick && mySkill) Engine::FrameTimer::Skip(timer, deltaTime, frames);
 }
 
-// At rest the page sleeps until the timer's next firing (Runtime::QuietFrames).
-int SkillItem::QuietFrames(float deltaTime, int limit) const {
-    return !timerTick || !mySkill ? limit : Engine::FrameTimer::QuietFrames(timer, deltaTime, delay, limit);
-}
-
-void SkillItem::SkipFrames(int frames, float deltaTime) {
-    if (!timerTick || !mySkill) return;
-    Engine::FrameTimer::Skip(timer, deltaTime, frames);
-}
-
 } // namespace UI::Windows::Skills

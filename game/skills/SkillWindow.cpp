@@ -184,13 +184,4 @@ void SkillWindow::SkipFrames(int frames, float deltaTime) {
     Engine::FrameTimer::Skip(regenTimer, deltaTime, frames);
 }
 
-// At rest the page sleeps until the timer's next firing (Runtime::QuietFrames).
-int SkillWindow::QuietFrames(float deltaTime, int limit) const {
-    return _pausedAt >= 0 ? 0 : Engine::FrameTimer::QuietFrames(regenTimer, deltaTime, regenDelay, limit);
-}
-
-void SkillWindow::SkipFrames(int frames, float deltaTime) {
-    Engine::FrameTimer::Skip(regenTimer, deltaTime, frames);
-}
-
 } // namespace UI::Windows
