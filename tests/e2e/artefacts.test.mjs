@@ -3,10 +3,11 @@
 // raises its level and bonus; a reload keeps both; and a page closed during the chest's animation
 // comes back with the prize owned and paid for.
 import assert from 'node:assert/strict';
-import { createCipheriv, createDecipheriv, randomBytes } from 'node:crypto';
 import { describe, test } from 'node:test';
-import { saveFormat } from '../vectors/saveFormat.mjs';
 import {
+  decryptSave,
+  encryptSave,
+  groups,
   newPhonePage,
   node,
   openGame,
@@ -31,31 +32,6 @@ const CHEST = 'UI/Windows/BuyArtefactWindow';
 const ANCIENT_COINS_SHOWN = `UI/TopBar/currencyUIHandler/Currency[${ANCIENT_COIN}]/value`;
 const ASK = 'UI/Windows/AskWindow';
 const item = (i, part) => `${WINDOW}/scrollObject/contentList/ArtefactSmallItem[${i}]${part ? `/${part}` : ''}`;
-
-const { encryptSave, decryptSave } = saveFormat({
-  encrypt(key, iv, plain) {
-    const c = createCipheriv('aes-256-cbc', key, iv);
-    return new Uint8Array(Buffer.concat([c.update(plain), c.final()]));
-  },
-  decrypt(key, iv, cipher) {
-    try {
-      const d = createDecipheriv('aes-256-cbc', key, iv);
-      return new Uint8Array(Buffer.concat([d.update(cipher), d.final()]));
-    } catch {
-      return null;
-    }
-  },
-  randomBytes: (n) => new Uint8Array(randomBytes(n)),
-  base64Encode: (bytes) => Buffer.from(bytes).toString('base64'),
-  base64Decode: (text) => new Uint8Array(Buffer.from(text, 'base64')),
-});
-
-// A big number's 13 groups of three digits, group 0 first.
-function groups(n) {
-  const out = [];
-  for (let i = 0; i < 13; i++, n = Math.floor(n / 1000)) out.push(n % 1000);
-  return out;
-}
 
 /**
  * A returning player's save: a faction, the lessons over, some ancient coins and owned artefacts

@@ -4,10 +4,11 @@
 // purchase the store still holds from an earlier visit is paid at the next start, once; a
 // development advert watched to the end pays its gems once, then its cooldown shows.
 import assert from 'node:assert/strict';
-import { createCipheriv, createDecipheriv, randomBytes } from 'node:crypto';
 import { describe, test } from 'node:test';
-import { saveFormat } from '../vectors/saveFormat.mjs';
 import {
+  decryptSave,
+  encryptSave,
+  groups,
   newPhonePage,
   node,
   openGame,
@@ -32,30 +33,6 @@ const GEMS_SHOWN = `UI/TopBar/currencyUIHandler/Currency[${GEM}]/value`;
 const TOTAL = 'UI/TopBar/totalValue';
 const row = (key, part) => `${WINDOW}/itemShopSection/listParent/ShopItemUI[${key}]${part ? `/${part}` : ''}`;
 const pack = (gems, part) => `${WINDOW}/buyGemSection/listParent/GemItem[${gems}]${part ? `/${part}` : ''}`;
-
-const { encryptSave, decryptSave } = saveFormat({
-  encrypt(key, iv, plain) {
-    const c = createCipheriv('aes-256-cbc', key, iv);
-    return new Uint8Array(Buffer.concat([c.update(plain), c.final()]));
-  },
-  decrypt(key, iv, cipher) {
-    try {
-      const d = createDecipheriv('aes-256-cbc', key, iv);
-      return new Uint8Array(Buffer.concat([d.update(cipher), d.final()]));
-    } catch {
-      return null;
-    }
-  },
-  randomBytes: (n) => new Uint8Array(randomBytes(n)),
-  base64Encode: (bytes) => Buffer.from(bytes).toString('base64'),
-  base64Decode: (text) => new Uint8Array(Buffer.from(text, 'base64')),
-});
-
-function groups(n) {
-  const out = [];
-  for (let i = 0; i < 13; i++, n = Math.floor(n / 1000)) out.push(n % 1000);
-  return out;
-}
 
 /** A Human player with gems, the lessons over, and the first three buildings at level 12. */
 function playerSave({ gems = 0, credited = [] } = {}) {

@@ -1,11 +1,13 @@
 // What the browser tests share: Debian's Chromium through playwright-core, a phone-sized page with
 // touch, the address of the built game, and the console errors a page produced.
 import { execFileSync } from 'node:child_process';
+import { createCipheriv, createDecipheriv, randomBytes } from 'node:crypto';
 import { existsSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { after, before } from 'node:test';
 import { serve } from '../../scripts/serve.mjs';
+import { saveFormat } from '../vectors/saveFormat.mjs';
 
 // playwright-core is installed with the web shell's packages.
 const require = createRequire(new URL('../../platform/web/shell/package.json', import.meta.url));
@@ -215,4 +217,31 @@ export async function waitForClipEnd(page, path, timeout = 5000) {
   const { name } = await waitFor(clip, { until: (c) => c?.running === 0, timeout, what: `the clip of ${path} to end` });
   await enginePasses(page, { frames: 2 });
   return name;
+}
+
+// The save's format in node, for tests that write a player's save before the page starts or read
+// what the game stored: the game's cipher and Base64.
+export const { encryptSave, decryptSave } = saveFormat({
+  encrypt(key, iv, plain) {
+    const c = createCipheriv('aes-256-cbc', key, iv);
+    return new Uint8Array(Buffer.concat([c.update(plain), c.final()]));
+  },
+  decrypt(key, iv, cipher) {
+    try {
+      const d = createDecipheriv('aes-256-cbc', key, iv);
+      return new Uint8Array(Buffer.concat([d.update(cipher), d.final()]));
+    } catch {
+      return null;
+    }
+  },
+  randomBytes: (n) => new Uint8Array(randomBytes(n)),
+  base64Encode: (bytes) => Buffer.from(bytes).toString('base64'),
+  base64Decode: (text) => new Uint8Array(Buffer.from(text, 'base64')),
+});
+
+// A big number as the save writes it: 13 groups of three digits, the units first.
+export function groups(n) {
+  const out = [];
+  for (let i = 0; i < 13; i++, n = Math.floor(n / 1000)) out.push(n % 1000);
+  return out;
 }

@@ -11,6 +11,7 @@ import { mkdirSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
+  groups,
   newPhonePage,
   node,
   textAt,
@@ -40,16 +41,6 @@ const GOLD = 'UI/TopBar/currencyUIHandler/Currency[0]/value';
 const HUMAN_COINS = 'UI/TopBar/currencyUIHandler/Currency[2]/value';
 const TOTAL = 'UI/TopBar/totalValue';
 const BUILDINGS = 'UI/Windows/BuildingsWindow';
-
-// A big number as the save writes it: 13 groups of three digits, the units first.
-function groups(n) {
-  const out = [];
-  for (let i = 0; i < 13; i++) {
-    out.push(n % 1000);
-    n = Math.floor(n / 1000);
-  }
-  return out;
-}
 
 // The stored save of a record (only the fields given; the game fills in the rest): Base64 of the
 // IV and the AES-256-CBC ciphertext, keyed by the device id's bytes.
