@@ -35,6 +35,7 @@ MainScene BuildMainScene(Engine::Runtime& runtime) {
     Parts::AddArtefacts(runtime, scene);
     Parts::AddStartUp(runtime, scene);
     Parts::AddUpgrades(runtime, scene);
+    Parts::AddTutorial(runtime, scene);
     return scene;
 }
 

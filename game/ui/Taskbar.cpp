@@ -50,10 +50,10 @@ void Taskbar::SetInterfaceBasedOnTutorialComplete() {
         Engine::GameObject* button = this->*r.button;
         if (!button) continue;
         const int progress = gm ? gm->TutorialProgress(r.state) : -1;
-        // Complete (100 and up) is past every step. A lesson this build does not have can never
-        // reveal its button, so the button shows; a button whose window this build does not have
-        // would do nothing, so it stays away.
-        const bool revealed = progress < 0 || progress >= r.shownFrom;
+        // Complete (100 and up) is past every step; a lesson that is not there (-1) reveals
+        // nothing. A button whose window this build does not have would do nothing, so it stays
+        // away.
+        const bool revealed = progress >= r.shownFrom;
         button->SetActive(revealed && (!r.opensWindow || OpensSomething(*button)));
     }
 }

@@ -11,6 +11,8 @@
 #include "game/flow/PlayerBuildings.hpp"
 #include "game/player/Point.hpp"
 #include "game/player/SaveCodec.hpp"
+#include "game/tutorial/TutorialCatalogue.hpp"
+#include "game/tutorial/TutorialState.hpp"
 #include "game/scene/MainScene.hpp"
 #include "game/soul/FactionSelectWindow.hpp"
 #include "game/tutorial/TutorialManager.hpp"
@@ -47,8 +49,8 @@ protected:
     static constexpr double Frame = 1.0 / 32;
     // Frames a world's scene takes to load.
     int sceneLoadFrames = 1;
-    // The eight lessons (NotedLesson, flags "lesson0".."lesson7"); without them, as in today's game,
-    // no lesson holds anything back.
+    // Stand-ins for the eight lessons that write down their steps (NotedLesson, flags
+    // "lesson0".."lesson7"); without them the game's lessons are there, all done.
     bool withLessons = false;
     std::vector<std::string> lessonSteps;
 
@@ -59,10 +61,13 @@ protected:
         PrivacyConsent::Reset();
     }
 
+    // A player of that faction who has done the lessons.
     static PlayerData Record(FactionType faction) {
         PlayerData data;
         data.Faction = faction;
         data.FirstPlay = false;
+        for (const TutorialCatalogue::Lesson& lesson : TutorialCatalogue::Get().lessons)
+            data.Flags.push_back({lesson.flag, BigNumber{TutorialState::Complete}});
         return data;
     }
 
@@ -139,6 +144,7 @@ private:
         scene = Game::BuildMainScene(_host->Runtime());
         if (withLessons) {
             Engine::Runtime::BuildScope scope(_host->Runtime());
+            scene.tutorial.manager->tutorialStateList.clear();
             for (int i = 0; i < TutorialManager::StateCount; ++i) {
                 auto* lesson = scene.tutorial.manager->Object()
                                    .CreateChild("Lesson" + std::to_string(i))
