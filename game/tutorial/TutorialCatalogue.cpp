@@ -49,7 +49,8 @@ TutorialCatalogue::Object ReadObject(Data::Reader& r, const std::string& field, 
     } else {
         r.Fail(entry, "an object is a path, or {\"path\": ..., \"arrow\": ...} for a help arrow");
     }
-    if (value.is_string() && object.path.empty()) r.Fail(entry, "the path is empty");
+    if (object.path.empty() && (value.is_string() || value.contains("path")))
+        r.Fail(entry, "the path is empty");
     return object;
 }
 
