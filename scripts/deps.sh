@@ -54,5 +54,8 @@ export NODE_PATH=/usr/share/nodejs
 build_web() {
   step "Building the web game"
   (cd "$THORNVALE_ROOT" && cmake --preset web >/dev/null && cmake --build --preset web) || return 1
-  (cd "$THORNVALE_ROOT/platform/web/shell" && npx vite build --logLevel warn) || return 1
+  # Built beside the served folder and swapped in whole: a ./run that serves it meanwhile never
+  # hands out a half-written site.
+  (cd "$THORNVALE_ROOT/platform/web/shell" && npx vite build --logLevel warn --outDir dist.next &&
+    rm -rf dist.old && { [ ! -d dist ] || mv dist dist.old; } && mv dist.next dist && rm -rf dist.old) || return 1
 }

@@ -1,18 +1,20 @@
 #include "game/buildings/BuildingItem.hpp"
 
 #include "engine/GameObject.hpp"
+#include "game/flow/FactionManager.hpp"
 #include "game/flow/PlayerBuildings.hpp"
 #include "game/numbers/MoneyParser.hpp"
+#include "game/numbers/MoneyText.hpp"
 #include "game/player/Player.hpp"
 
 namespace UI::Windows {
 
 namespace {
-// The money text without its trailing blank ("1.23 K", "10").
-void AppendShort(std::string& out, const BigNumber& value) {
-    const std::size_t start = out.size();
-    MoneyParser::AppendTo(out, value, "");
-    if (out.size() > start) out.pop_back();
+using MoneyText::AppendShort;
+
+BigNumber Production() {
+    Faction* faction = FactionManager::FindPlayerFaction();
+    return faction ? faction->earnPerSecond : BigNumber::zero;
 }
 } // namespace
 
@@ -33,16 +35,33 @@ void BuildingItem::RefreshProperties() {
     const BigNumber level = PlayerBuildings::GetBuildingLevel(myBuilding.Id);
     SetLevel(level);
     SetEfficiency(myBuilding.GetEfficiency(level));
-    SetPrice(myBuilding.GetBuildingPrice());
     RefreshBuyButton();
 }
 
 void BuildingItem::RefreshBuyButton() {
+    const BigNumber level = PlayerBuildings::GetBuildingLevel(myBuilding.Id);
+    const Building::Offer offer = myBuilding.GetOffer(level);
+    SetOffer(offer);
+    if (buildingGain) {
+        _buffer.assign("+");
+        AppendShort(_buffer, myBuilding.GetEfficiencyOnLevel(level + offer.count) -
+                                 myBuilding.GetEfficiencyOnLevel(level));
+        _buffer.append("/s");
+        buildingGain->SetText(_buffer);
+    }
     Player* player = Player::Instance();
-    if (player && player->GetCurrencyValue(CurrencyType::NormalCoin) < myBuilding.GetBuildingPrice())
-        SetUnavailable();
-    else
+    const BigNumber gold = player ? player->GetCurrencyValue(CurrencyType::NormalCoin) : BigNumber::zero;
+    const bool affordable = !player || gold >= offer.price;
+    if (affordable)
         SetAvailable();
+    else
+        SetUnavailable();
+    if (affordTime) {
+        const std::string wait =
+            affordable ? std::string() : MoneyText::TimeToAfford(offer.price, gold, Production());
+        affordTime->SetText(wait);
+        affordTime->Object().SetActive(!wait.empty());
+    }
 }
 
 void BuildingItem::SetAvailable() {
@@ -82,6 +101,13 @@ void BuildingItem::SetPrice(const BigNumber& price) {
     if (!buildingPrice) return;
     _buffer.assign("Buy: ");
     AppendShort(_buffer, price);
+    buildingPrice->SetText(_buffer);
+}
+
+void BuildingItem::SetOffer(const Building::Offer& offer) {
+    if (!buildingPrice) return;
+    _buffer.clear();
+    MoneyText::AppendPriceLabel(_buffer, "Buy", offer.count, offer.price);
     buildingPrice->SetText(_buffer);
 }
 

@@ -20,6 +20,9 @@ public:
     Engine::Text* buildingLevel = nullptr;
     Engine::Text* buildingEfficiency = nullptr;
     Engine::Text* buildingPrice = nullptr;
+    // What the next purchase adds ("+10/s"), and, while it cannot be paid, when it can ("in 2 m").
+    Engine::Text* buildingGain = nullptr;
+    Engine::Text* affordTime = nullptr;
     Engine::Button* buyButton = nullptr;
     Engine::Color availableTextColor{255, 236, 180, 255};
     Engine::Color unavailableTextColor{150, 140, 125, 255};
@@ -30,7 +33,9 @@ public:
     // Takes the building and the action its buy button runs (with the building and this row).
     void SetProperties(const Building& building, Engine::Events::ActionTwo buyAction);
     void RefreshProperties();
-    // Interactable exactly when the player's gold covers the next purchase.
+    // The next purchase: its count and price on the button ("Buy ×10: 185"), what it adds, and the
+    // button interactable exactly when the player's gold covers it (else the time to afford it at
+    // the current production). Under Max the count follows the gold, so every gold change runs it.
     void RefreshBuyButton();
     void SetAvailable();
     void SetUnavailable();
@@ -40,6 +45,8 @@ public:
     void SetLevel(const BigNumber& level);
     void SetEfficiency(const BigNumber& efficiency);
     void SetPrice(const BigNumber& price);
+    // The price with the batch's count.
+    void SetOffer(const Building::Offer& offer);
 
 private:
     std::string _buffer;

@@ -26,6 +26,7 @@ void BuildingsWindow::OnAwake() {
     if (UserInterface* ui = UserInterface::Existing()) {
         ui->RegisterRefresh(RefreshRoute::BuildingBuyButtons, Object(),
                             [this] { RefreshAllBuildingItemBuyButton(); });
+        ui->RegisterRefresh(RefreshRoute::NumberTexts, Object(), [this] { RefreshAllBuildingItems(); });
         ui->RegisterReset(ResetRoute::BuildingsWindow, [this] { ResetWindow(); });
     }
 }
@@ -91,13 +92,14 @@ void BuildingsWindow::BuyBuilding(const std::any& buildingObject, const std::any
     const Building* building = std::any_cast<Building>(&buildingObject);
     BuildingItem* const* item = std::any_cast<BuildingItem*>(&buildingItemObject);
     if (!building) return;
-    const BigNumber price = building->GetBuildingPrice();
+    // Count and price together, at the moment of the click: what the player pays is what they get.
+    const Building::Offer offer = building->GetOffer(PlayerBuildings::GetBuildingLevel(building->Id));
     // The lessons hear of the purchase before it is paid for.
     for (const BuyHook& hook : BuyHooks)
         if (hook.buildingId == building->Id) TutorialHook::Report(hook.state, hook.waitsFor);
     GameManager* gm = GameManager::Instance();
-    if (!gm || !gm->RemoveCurrency(price, CurrencyType::NormalCoin)) return;
-    PlayerBuildings::UpgradeBuilding(building->Id, gm->BuyCount);
+    if (!gm || !gm->RemoveCurrency(offer.price, CurrencyType::NormalCoin)) return;
+    PlayerBuildings::UpgradeBuilding(building->Id, offer.count);
     if (item && *item) (*item)->RefreshProperties();
     if (UserInterface* ui = UserInterface::Existing()) ui->RefreshTotalEfficiencyValue();
 }

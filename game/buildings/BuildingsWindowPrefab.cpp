@@ -47,8 +47,11 @@ Engine::GameObject& BuildBuildingItem(Engine::GameObject& parent) {
     item->buildingName = &MakeText(texts, "buildingName", "", "name");
     item->buildingLevel = &MakeText(texts, "buildingLevel", "", "level");
     item->buildingEfficiency = &MakeText(texts, "buildingEfficiency", "", "efficiency");
+    item->buildingGain = &MakeText(texts, "buildingGain", "", "gain");
     item->buyButton = &MakeButton(row, "buyButton", "", "buy");
     item->buildingPrice = &MakeText(item->buyButton->Object(), "buildingPrice", "", "price");
+    item->affordTime = &MakeText(item->buyButton->Object(), "affordTime", "", "afford-time");
+    item->affordTime->Object().SetActive(false);
     return row;
 }
 

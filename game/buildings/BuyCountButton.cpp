@@ -1,5 +1,7 @@
 #include "game/buildings/BuyCountButton.hpp"
 
+#include "engine/GameObject.hpp"
+
 namespace UI::Windows {
 
 void BuyCountButton::SetAvailable() {
@@ -12,8 +14,19 @@ void BuyCountButton::SetUnavailable() {
     if (button) button->SetInteractable(false);
 }
 
+void BuyCountButton::SetSelected(bool selected) {
+    SetAvailable();
+    Object().SetClass("selected", selected);
+    // Read out as a pressed toggle, not only shown as one.
+    Object().SetAttr("pressed", selected ? "true" : "false");
+}
+
 void BuyCountButton::SetText(const BigNumber& number) {
-    if (countText) countText->SetText("Buy " + number.ToString());
+    SetText("Buy " + number.ToString());
+}
+
+void BuyCountButton::SetText(std::string_view text) {
+    if (countText) countText->SetText(text);
 }
 
 void BuyCountButton::OnButtonClick() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string_view>
 
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
@@ -23,10 +24,14 @@ public:
 
     // Can be chosen: text in availableColor, button interactable.
     void SetAvailable();
-    // The current choice: text in unavailableColor, button not interactable.
+    // Greyed: text in unavailableColor, button not interactable.
     void SetUnavailable();
+    // Marked as the current choice (or not), and still interactable: choosing it again just
+    // closes the window. Greyed would read as "cannot be chosen".
+    void SetSelected(bool selected);
     // "Buy " followed by the number's text.
     void SetText(const BigNumber& number);
+    void SetText(std::string_view text);
     void RegisterEvent(BuyCountAction action) { clickAction = std::move(action); }
     // Bound to the button.
     void OnButtonClick();

@@ -31,10 +31,15 @@ BuyCountTaskButton BuildBuyCountTaskButton(Engine::GameObject& parent) {
 Windows::BuyCountWindow& BuildBuyCountWindow(Engine::GameObject& parent, Engine::Text* taskbarText) {
     auto& w = BuildWindow<Windows::BuyCountWindow>(parent, {"Buy amount", "Close", ""});
     Data::Reader reader("buycount.json");
-    w.availableBuyCountList = Windows::BuyCountWindow::LoadBuyCounts(reader);
+    const Windows::BuyCountList sizes = Windows::BuyCountWindow::LoadBuyCounts(reader);
     for (const auto& problem : reader.Problems())
         Engine::Log::Error(problem.Text());
-    if (!reader.Ok()) w.availableBuyCountList = {MoneyProto(1, BigNumberPostfix::none)};
+    w.availableBuyCountList = sizes.sizes;
+    w.maxBuyCountPosition = sizes.maxPosition;
+    if (!reader.Ok()) {
+        w.availableBuyCountList = {MoneyProto(1, BigNumberPostfix::none)};
+        w.maxBuyCountPosition = -1;
+    }
     Engine::GameObject& list = w.Object().CreateChild("listParent");
     list.SetClass("choices");
     w.listParent = &list;

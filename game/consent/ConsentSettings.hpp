@@ -1,38 +1,32 @@
 #pragma once
-// The addresses the privacy dialog links to. They are settings of the build: pass them to CMake
-// (-DTHORNVALE_PRIVACY_POLICY_URL=https://... and so on, see game/consent/CMakeLists.txt), which
-// hands them to the compiler; the values below are what a build gets when nothing is set. Each must
-// be an absolute http(s) address: anything else is shown as plain text instead of a link.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
-// The game's own privacy policy. A published build must set this.
-#ifndef THORNVALE_PRIVACY_POLICY_URL
-#define THORNVALE_PRIVACY_POLICY_URL "https://thornvale.example/privacy"
-#endif
+// What the privacy dialog tells the player is a setting of the build: which advertising and
+// analytics services it uses, with their policy pages, and the game's own privacy policy. Pass them
+// to CMake (see game/consent/CMakeLists.txt), which hands them to ConsentSettings.cpp. Without
+// them a build has the development advert provider (adverts simulated in the page, nothing
+// collected) and no analytics.
 
-// The ad network's page on how its partners use data.
-#ifndef THORNVALE_AD_NETWORK_POLICY_URL
-#define THORNVALE_AD_NETWORK_POLICY_URL "https://policies.google.com/technologies/partner-sites"
-#endif
+// A service as the dialog names it, with its policy page (an absolute http(s) address, or it is
+// shown as plain text).
+struct PolicyLink {
+    std::string name;
+    std::string url;
+    friend bool operator==(const PolicyLink&, const PolicyLink&) = default;
+};
 
-// The ads service's privacy policy.
-#ifndef THORNVALE_ADS_SERVICE_POLICY_URL
-#define THORNVALE_ADS_SERVICE_POLICY_URL "https://unity.com/legal/privacy-policy"
-#endif
+struct ConsentServices {
+    std::string privacyPolicyUrl;
+    // Empty: the adverts are the development provider's, simulated, and collect nothing.
+    std::vector<PolicyLink> advertising;
+    std::optional<PolicyLink> analytics;
 
-// The social network's privacy page.
-#ifndef THORNVALE_SOCIAL_POLICY_URL
-#define THORNVALE_SOCIAL_POLICY_URL "https://www.facebook.com/about/privacy"
-#endif
-
-// The analytics provider's privacy policy, linked when the opt-out page cannot be fetched.
-#ifndef THORNVALE_ANALYTICS_POLICY_URL
-#define THORNVALE_ANALYTICS_POLICY_URL "https://unity.com/legal/privacy-policy"
-#endif
-
-namespace ConsentSettings {
-inline constexpr const char* PrivacyPolicyUrl = THORNVALE_PRIVACY_POLICY_URL;
-inline constexpr const char* AdNetworkPolicyUrl = THORNVALE_AD_NETWORK_POLICY_URL;
-inline constexpr const char* AdsServicePolicyUrl = THORNVALE_ADS_SERVICE_POLICY_URL;
-inline constexpr const char* SocialPolicyUrl = THORNVALE_SOCIAL_POLICY_URL;
-inline constexpr const char* AnalyticsPolicyUrl = THORNVALE_ANALYTICS_POLICY_URL;
-} // namespace ConsentSettings
+    // This build's settings.
+    static ConsentServices OfThisBuild();
+    // Reads the settings' form: services separated by "|", each "Name=address". Entries without a
+    // name or an address are left out.
+    static std::vector<PolicyLink> ParseList(std::string_view text);
+};

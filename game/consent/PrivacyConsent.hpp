@@ -7,6 +7,7 @@
 #include "engine/Component.hpp"
 #include "engine/Services/ConsentDialog.hpp"
 #include "game/consent/AdConsentState.hpp"
+#include "game/consent/ConsentSettings.hpp"
 #include "game/consent/PrivacyDialog.hpp"
 
 // The privacy consent: the dialog asked before the first start, the stored answer and its effect on
@@ -17,6 +18,8 @@ public:
     struct SavedConsent {
         AdConsentState advertising = AdConsentState::Unknown;
         bool wasConsentShown = false;
+        // The analytics toggle, in a build that has an analytics service; Unknown otherwise.
+        AdConsentState analytics = AdConsentState::Unknown;
         friend bool operator==(const SavedConsent&, const SavedConsent&) = default;
     };
 
@@ -30,12 +33,20 @@ public:
     static constexpr const char* AcceptButtonId = "accept-consent";
     // Replaced by the (escaped) opt-out address in AnalyticsToogleDesc.
     static constexpr const char* AnalyticsUrlPlaceholder = "UNITY_ANALYTICS_URL";
-    static std::string FirstParagraph();
-    static std::string AdsToggleOnDesc();
-    static std::string AdsToggleOffDesc();
-    static std::string AnalyticsToogleDesc();
-    static std::string AnalyticsToggleUnavailDesc();
-    static std::string SecondParagraph();
+    // The texts name the services the build uses; without advertising services (the development
+    // provider) they say the adverts are simulated and nothing is collected. The analytics texts
+    // need an analytics service.
+    static std::string FirstParagraph(const ConsentServices& services);
+    static std::string AdsToggleOnDesc(const ConsentServices& services);
+    static std::string AdsToggleOffDesc(const ConsentServices& services);
+    static std::string AnalyticsToogleDesc(const ConsentServices& services);
+    static std::string AnalyticsToggleUnavailDesc(const ConsentServices& services);
+    static std::string SecondParagraph(const ConsentServices& services);
+
+    // The services the dialog tells of: this build's, unless a test or tool set others for the game
+    // that runs (a new game starts with the build's again).
+    static const ConsentServices& DialogServices();
+    static void UseDialogServices(ConsentServices services);
 
     // Player::GameKey followed by "_Privacy".
     static const std::string& PolicyPrefsKey();
@@ -46,9 +57,11 @@ public:
     // Builds and shows the dialog; onConsent runs once, after "Accept". While a dialog is showing,
     // another request is dropped: the dialog completes once.
     static void ShowDialog(std::function<void()> onConsent = {});
-    // Hands the stored advertising answer to the ads package (nothing for Unknown).
+    // Hands the stored answers to the ads package and, when the build has one, to the analytics
+    // service (nothing for Unknown).
     static void ApplyConsent();
     static PrivacyDialog BuildDialog();
+    static PrivacyDialog BuildDialog(const ConsentServices& services);
     // Stores the answer of a completed dialog and applies it.
     static void ConsentCompleted(const Engine::IConsentDialog::Answer& results);
     // The host's dialog cannot be dismissed; nothing to do if it ever is.
@@ -65,8 +78,9 @@ public:
     static const std::optional<std::string>& OptOutUrl();
     static bool IsDialogShowing();
 
-    // The stored form: {"advertising":2,"wasConsentShown":true}. Reading gives nullopt for text
-    // that is not such a record (treated as no record at all).
+    // The stored form: {"advertising":2,"wasConsentShown":true}, followed by "analytics" once the
+    // analytics toggle was answered. Reading gives nullopt for text that is not such a record
+    // (treated as no record at all).
     static std::string ToJson(const SavedConsent& consent);
     static std::optional<SavedConsent> FromJson(std::string_view text);
 

@@ -6,21 +6,31 @@
 
 #include "game/flow/GameManager.hpp"
 #include "game/flow/PlayerBuildings.hpp"
+#include "game/numbers/ArithmeticSeries.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/Point.hpp"
 
-namespace {
-
-const BigNumber& BuyCount() {
+Building::Offer Building::GetOffer(const BigNumber& level) const {
     GameManager* gm = GameManager::Instance();
-    return gm ? gm->BuyCount : BigNumber::one;
+    if (!gm || !gm->BuyMax) {
+        const BigNumber count = gm ? gm->BuyCount : BigNumber::one;
+        return {count, GetBuildingPrice(level, count)};
+    }
+    Player* player = Player::Instance();
+    const BigNumber gold = player ? player->GetCurrencyValue(CurrencyType::NormalCoin) : BigNumber::zero;
+    const BigNumber base = MoneyForUpgrade.GetMoney(), step = MoneyPerSecond.GetMoney();
+    BigNumber count = ArithmeticSeries::MaxAffordable(base, step, level, gold);
+    if (count == BigNumber::zero) count = BigNumber::one;
+    return {count, ArithmeticSeries::Sum(base, step, level, ExactValue::From(count)).ToBigNumber()};
 }
 
-} // namespace
-
 BigNumber Building::GetBuildingPrice(const BigNumber& level) const {
+    return GetOffer(level).price;
+}
+
+BigNumber Building::GetBuildingPrice(const BigNumber& level, const BigNumber& count) const {
     const BigNumber step = MoneyPerSecond.GetMoney();
-    const BigNumber m = BuyCount() - BigNumber::one;
+    const BigNumber m = count - BigNumber::one;
     const BigNumber first = MoneyForUpgrade.GetMoney() + level * step;
     const BigNumber last = MoneyForUpgrade.GetMoney() + (level + m) * step;
     return ((m + BigNumber::one) * (first + last)) / BigNumber{2};

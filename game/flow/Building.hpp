@@ -23,9 +23,20 @@ public:
     // The price of the first level.
     MoneyProto MoneyForUpgrade;
 
-    // The price of GameManager::BuyCount levels bought from level on: an arithmetic series of
-    // single prices MoneyForUpgrade + L * MoneyPerSecond.
+    // What the next purchase from level buys and costs.
+    struct Offer {
+        BigNumber count;
+        BigNumber price;
+    };
+    // GameManager::BuyCount levels at the batch price; under GameManager::BuyMax as many levels as
+    // the player's gold buys (one when it buys none), at the exact sum of their single prices, so
+    // the gold left is always less than the next level costs.
+    Offer GetOffer(const BigNumber& level) const;
+    // The offer's price: what GetOffer(level) costs.
     BigNumber GetBuildingPrice(const BigNumber& level) const;
+    // The price of count levels bought from level on: an arithmetic series of single prices
+    // MoneyForUpgrade + L * MoneyPerSecond, count x (first + last) / 2 in the number type.
+    BigNumber GetBuildingPrice(const BigNumber& level, const BigNumber& count) const;
     // The price of the next purchase at the player's current level.
     BigNumber GetBuildingPrice() const;
     // Production for display: level 0 or less shows what the first level will make.

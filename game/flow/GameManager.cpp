@@ -11,6 +11,7 @@
 #include "game/flow/FactionCatalogue.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/flow/LoadManager.hpp"
+#include "game/flow/Sounds.hpp"
 #include "game/player/Player.hpp"
 
 namespace {
@@ -67,6 +68,8 @@ bool GameManager::RemoveCurrency(const BigNumber& valueToRemove, CurrencyType cu
     Player* player = Player::Instance();
     if (!player || !player->RemoveCurrency(valueToRemove, currencyType)) return false;
     if (routes.refreshCurrencyValue) routes.refreshCurrencyValue(currencyType);
+    // Every payment is a purchase the player made.
+    Sounds::Play(Sounds::Purchase);
     return true;
 }
 
@@ -109,15 +112,31 @@ void GameManager::Update() {
             // A touch over a window or button, or one held from an earlier frame, is no tap.
             if (touch.phase != Engine::TouchPhase::Began || Engine::Input::IsPointerOverUI(touch.fingerId))
                 continue;
-            const Engine::Vec2 at = touch.position + TapOffset;
-            AddTapCurrency({at.x, at.y, 0});
+            PlayerTap(touch.position);
         }
         return;
     }
     if (Engine::Input::GetMouseButtonDown(0) && !Engine::Input::IsPointerOverUI(-1)) {
-        const Engine::Vec2 at = Engine::Input::MousePosition() + TapOffset;
-        AddTapCurrency({at.x, at.y, 0});
+        PlayerTap(Engine::Input::MousePosition());
+        return;
     }
+    // Space or Enter on the world (the page sends them only while no control has the focus) tap
+    // it where the mouse rests over it, else in the middle.
+    if (!Engine::Input::IsTextInputFocused() &&
+        (Engine::Input::GetKeyDown(" ") || Engine::Input::GetKeyDown("Enter"))) {
+        const Engine::Vec2 mouse = Engine::Input::MousePosition();
+        const bool overWorld = (mouse.x != 0 || mouse.y != 0) && !Engine::Input::IsPointerOverUI(-1);
+        PlayerTap(overWorld ? mouse : Engine::Vec2{Engine::ReferenceWidth / 2, Engine::ReferenceHeight / 2});
+    }
+}
+
+void GameManager::PlayerTap(Engine::Vec2 at) {
+    Player* player = Player::Instance();
+    if (!player || player->Data.Faction == FactionType::None) return;
+    const Engine::Vec2 shown = at + TapOffset;
+    AddTapCurrency({shown.x, shown.y, 0});
+    // The player's own taps only: the auto-tapper taps quietly.
+    Sounds::Play(Sounds::Tap);
 }
 
 void GameManager::AddTapCurrency(Engine::Vec3 tapPosition) {
@@ -279,19 +298,33 @@ void GameManager::CheckOfflineProductionReward() {
 bool GameManager::GiveOfflineProductionReward(int deltaTime, bool itemshop) {
     Player* player = Player::Instance();
     if (!player || deltaTime <= 0) return false;
+    OfflineReward reward;
+    reward.itemshop = itemshop;
+    reward.awaySeconds = itemshop ? 0 : std::int64_t{deltaTime} + OfflineGraceSeconds;
+    reward.capped = deltaTime > MaxOfflineSeconds;
     deltaTime = std::min(deltaTime, MaxOfflineSeconds);
+    reward.paidSeconds = deltaTime;
+    reward.production = PlayerProduction();
+    reward.goldPerSecond = GetOfflineProductionRate();
     const BigNumber gold = GetOfflineProductionValue(deltaTime);
     const BigNumber coins = GetOfflineFactionCoinProductionValue(deltaTime);
     const CurrencyType currency = FactionManager::GetFactionCurrency(player->Data.Faction);
     ConsoleWrite("Reward value: " + gold.ToString());
-    if (gold + coins < BigNumber::one) return false;
+    if (gold + coins < BigNumber::one) {
+        // Nothing is paid and LastPlayedTime stays, but a player whose buildings do produce hears
+        // why the absence earned nothing. Without any production there was nothing to expect (and
+        // the first lessons run undisturbed); a shop purchase of nothing is the shop's to undo.
+        if (!itemshop && reward.production > BigNumber::zero && routes.showOfflineReward)
+            routes.showOfflineReward(reward);
+        return false;
+    }
     if (!itemshop) {
         ConsoleWrite("SaveLastPlayedTime On GiveReward");
         player->SaveLastPlayedTime();
     }
 
     // Paid now; the window lists the same amounts once everything is paid.
-    std::vector<CurrencyProto> paid;
+    std::vector<CurrencyProto>& paid = reward.paid;
     AddCurrency(gold, CurrencyType::NormalCoin);
     paid.push_back(CurrencyProto{gold, CurrencyType::NormalCoin});
     auto pay = [&](const BigNumber& value, CurrencyType type) {
@@ -328,17 +361,20 @@ bool GameManager::GiveOfflineProductionReward(int deltaTime, bool itemshop) {
     } else {
         pay(coins, currency);
     }
-    if (routes.showOfflineReward) routes.showOfflineReward(itemshop, paid);
+    if (routes.showOfflineReward) routes.showOfflineReward(reward);
     return true;
 }
 
-BigNumber GameManager::GetOfflineProductionValue(int duration) {
+BigNumber GameManager::GetOfflineProductionRate() {
     Player* player = Player::Instance();
-    if (!player || duration <= 0) return BigNumber::zero;
+    if (!player) return BigNumber::zero;
     const BigNumber base = PlayerProduction() / BigNumber{10};
-    const BigNumber rate =
-        BigNumber::PercentageIncrease(base, player->GetPoint(PointType::OfflineProduction));
-    return rate * BigNumber::From(duration);
+    return BigNumber::PercentageIncrease(base, player->GetPoint(PointType::OfflineProduction));
+}
+
+BigNumber GameManager::GetOfflineProductionValue(int duration) {
+    if (!Player::Instance() || duration <= 0) return BigNumber::zero;
+    return GetOfflineProductionRate() * BigNumber::From(duration);
 }
 
 BigNumber GameManager::GetOfflineFactionCoinProductionValue(int offlineTime) {

@@ -12,6 +12,22 @@
 #include <string_view>
 #include <vector>
 
+// What a payout for time away was made of, for the window that shows it.
+struct OfflineReward {
+    // Bought in the shop: no advert offer, no absence behind it.
+    bool itemshop = false;
+    // What was paid, in listing order; empty when the time earned nothing.
+    std::vector<CurrencyProto> paid;
+    // How long the game was away (0 for a bought payout), the seconds that were paid for (the
+    // first two minutes never are, a day at most) and whether that day's limit cut them.
+    std::int64_t awaySeconds = 0;
+    int paidSeconds = 0;
+    bool capped = false;
+    // The gold a second paid while away, and the production it is a tenth of.
+    BigNumber goldPerSecond;
+    BigNumber production;
+};
+
 // The game's manager. Its currency and flag layer is what the rest of the game calls to change
 // currencies and flags: besides the player's ledger it refreshes what shows them, feeds the
 // achievement counters and nudges the tutorial. It also turns taps on the world into gold and
@@ -30,8 +46,8 @@ public:
         std::function<void()> refreshUserInterface;
         // A tap's floating text with its amount and coin, at a screen position.
         std::function<void(const BigNumber& value, Engine::Vec3 position, CurrencyType currency)> showTap;
-        // What the time away paid, in listing order; itemshop: bought in the shop, no advert offer.
-        std::function<void(bool itemshop, const std::vector<CurrencyProto>& paid)> showOfflineReward;
+        // What the time away paid (also an absence that earned nothing, so the player learns why).
+        std::function<void(const OfflineReward& reward)> showOfflineReward;
         // An achievement flag changed: the open achievement window and the row counting it.
         std::function<void(const std::string& flagName)> refreshAchievementFlag;
         // The progress (0..100) of the tutorial state at a position of the tutorial's list (-1 when
@@ -55,6 +71,9 @@ public:
 
     // How many levels or units one purchase buys (the buy-amount selector sets it).
     BigNumber BuyCount = BigNumber::one;
+    // The selector's Max: each purchase buys as many as the gold affords (BuyCount is then 1, for
+    // whatever buys in batches without a Max of its own; ArithmeticSeries::MaxAffordable gives one).
+    bool BuyMax = false;
     // Set on every pause, cleared by the offline check: one check per start and per return.
     bool checkOfflineReward = true;
 
@@ -92,6 +111,8 @@ public:
     bool GiveOfflineProductionReward(int deltaTime, bool itemshop);
     // Gold for duration seconds away: a tenth of the production, raised by the offline points.
     BigNumber GetOfflineProductionValue(int duration);
+    // The gold a second of those: a tenth of the production (whole gold), raised by the points.
+    BigNumber GetOfflineProductionRate();
     // Faction coins for offlineTime seconds away; zero without the auto-tapper.
     BigNumber GetOfflineFactionCoinProductionValue(int offlineTime);
 
@@ -111,6 +132,8 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // A tap of the player's finger, mouse or keyboard at a screen position.
+    void PlayerTap(Engine::Vec2 at);
     void NudgeTutorialAfterGold();
     void ShowTap(const BigNumber& value, Engine::Vec3 tapPosition, CurrencyType currencyType);
     // Unix time up to which offline-working effects have been charged this run (0: not yet), and

@@ -125,7 +125,51 @@ inline size_t WriteNormal(char* out, int16_t pre, int16_t post, int p) {
     return len + 6;
 }
 
+MoneyNotation gNotation = MoneyNotation::Suffix;
+
+// Writes an amount of 1,000 or more from its two top groups (pre in group p) as three truncated
+// significant digits and a power of ten ("1.23e4 "), with engineering's exponent a multiple of three
+// ("12.3e3 "). Returns 0 for groups it cannot read as a value (negative), which the suffix form
+// then writes as they are.
+size_t WriteExponent(char* out, int pre, int post, int p, bool engineering) {
+    if (p <= 0 || pre <= 0 || post < 0) return 0;
+    std::int64_t m = std::int64_t{pre} * 1000 + post;
+    int digits = 0;
+    for (std::int64_t v = m; v > 0; v /= 10)
+        ++digits;
+    while (m >= 1000)
+        m /= 10;
+    const int exponent = 3 * (p - 1) + digits - 1;
+    const char d[3] = {static_cast<char>('0' + m / 100), static_cast<char>('0' + m / 10 % 10),
+                       static_cast<char>('0' + m % 10)};
+    const int whole = engineering ? exponent % 3 + 1 : 1;
+    size_t len = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (i == whole) out[len++] = '.';
+        out[len++] = d[i];
+    }
+    out[len++] = 'e';
+    len += WriteInt(out + len, engineering ? exponent - exponent % 3 : exponent, 1);
+    out[len++] = ' ';
+    return len;
+}
+
+// The text of an amount in the notation in force, without the unit text; 0 when the suffix form
+// (WriteNormal or the general route) writes it.
+size_t WriteInNotation(char* out, int16_t pre, int16_t post, int p) {
+    if (gNotation == MoneyNotation::Suffix) return 0;
+    return WriteExponent(out, pre, post, p, gNotation == MoneyNotation::Engineering);
+}
+
 } // namespace
+
+void MoneyParser::SetNotation(MoneyNotation notation) {
+    gNotation = notation;
+}
+
+MoneyNotation MoneyParser::GetNotation() {
+    return gNotation;
+}
 
 void MoneyParser::AppendTo(std::string& out, int16_t preValue, int16_t postValue, std::string_view postfix,
                            std::string_view dollar) {
@@ -153,8 +197,10 @@ Parts Split(const BigNumber& bigNumber) {
 
 void MoneyParser::AppendTo(std::string& out, const BigNumber& bigNumber, std::string_view postFix) {
     const Parts parts = Split(bigNumber);
-    char buffer[16];
-    if (const size_t len = WriteNormal(buffer, parts.pre, parts.post, static_cast<int>(parts.postfix))) {
+    char buffer[24];
+    size_t len = WriteInNotation(buffer, parts.pre, parts.post, static_cast<int>(parts.postfix));
+    if (len == 0) len = WriteNormal(buffer, parts.pre, parts.post, static_cast<int>(parts.postfix));
+    if (len != 0) {
         out.append(buffer, len);
         out.append(postFix);
         return;
@@ -168,7 +214,8 @@ void MoneyParser::AppendTo(std::string& out, const BigNumber& bigNumber, std::st
 std::string MoneyParser::Parse(const BigNumber& bigNumber, std::string_view postFix) {
     const Parts parts = Split(bigNumber);
     char buffer[32];
-    const size_t len = WriteNormal(buffer, parts.pre, parts.post, static_cast<int>(parts.postfix));
+    size_t len = WriteInNotation(buffer, parts.pre, parts.post, static_cast<int>(parts.postfix));
+    if (len == 0) len = WriteNormal(buffer, parts.pre, parts.post, static_cast<int>(parts.postfix));
     if (len != 0 && len + postFix.size() <= sizeof buffer) {
         if (!postFix.empty()) std::memcpy(buffer + len, postFix.data(), postFix.size());
         return std::string(buffer, len + postFix.size());

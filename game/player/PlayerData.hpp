@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The whole persisted progress of the player. A default-made record is a new game; fields are saved
@@ -54,4 +55,7 @@ public:
     bool FirstPlay = true;
     bool CanSendStatistics = false;
     std::int32_t BuyCountIndex = 0;
+    // The store's transaction ids of the latest gem packs credited, oldest first: a store that
+    // delivers one of them again (it was not confirmed before the game stopped) is only confirmed.
+    std::vector<std::string> CreditedPurchases;
 };

@@ -202,6 +202,8 @@ template <class R> struct Field {
     void (*read)(Reader&, R&, const Token&);
     // Run once the record is read, for a field that was present.
     void (*tidy)(Reader&, R&) = nullptr;
+    // When it holds, the field is left out of the text (it is never the first field).
+    bool (*omit)(const R&) = nullptr;
 };
 
 // Each saved record's table, specialised below.
@@ -218,6 +220,15 @@ template <auto Member, Kind K = Kind::Plain, auto Tidy = nullptr> constexpr auto
                    [](Reader& r, R& record, const Token& t) { ReadValue<M, K>(r, record.*Member, t); }};
     if constexpr (!std::is_null_pointer_v<decltype(Tidy)>)
         field.tidy = [](Reader& r, R& record) { Tidy(r, record.*Member); };
+    return field;
+}
+
+// A list that is written only when it has entries, so records that never use it keep the text they
+// had before the field existed; reading it missing keeps the new record's empty list.
+template <auto Member, Kind K> constexpr auto EntryIfAny(std::string_view key) {
+    using R = typename MemberOf<decltype(Member)>::Record;
+    Field<R> field = Entry<Member, K>(key);
+    field.omit = [](const R& record) { return (record.*Member).empty(); };
     return field;
 }
 
@@ -301,6 +312,7 @@ template <> struct Fields<PlayerData> {
         Entry<&PlayerData::FirstPlay>("FirstPlay"),
         Entry<&PlayerData::CanSendStatistics>("CanSendStatistics"),
         Entry<&PlayerData::BuyCountIndex>("BuyCountIndex"),
+        EntryIfAny<&PlayerData::CreditedPurchases, Kind::AnyLength>("CreditedPurchases"),
     };
 };
 
@@ -331,9 +343,13 @@ template <class T, std::size_t I, bool AfterAnother> struct KeyText {
 // through the table: a save holds thousands of small records.
 template <class T, bool AfterAnother, std::size_t... I>
 void WriteFields(Writer& w, const T& v, std::index_sequence<I...>) {
-    ((w.Raw(std::string_view(KeyText<T, I, AfterAnother>::text.data(),
-                             KeyText<T, I, AfterAnother>::text.size())),
-      Fields<T>::list[I].write(w, v)),
+    static_assert(std::size(Fields<T>::list) == 0 || Fields<T>::list[0].omit == nullptr,
+                  "the first field is always written");
+    ((Fields<T>::list[I].omit && Fields<T>::list[I].omit(v)
+          ? void()
+          : (w.Raw(std::string_view(KeyText<T, I, AfterAnother>::text.data(),
+                                    KeyText<T, I, AfterAnother>::text.size())),
+             Fields<T>::list[I].write(w, v))),
      ...);
 }
 
@@ -617,7 +633,8 @@ template <class R> void RecordClose(Reader& r, Frame& f) {
         f.next = Step{fields[i].key};
         if (f.seen & (1u << i)) {
             if (fields[i].tidy) fields[i].tidy(r, *static_cast<R*>(f.target));
-        } else if (r.AtRoot()) {
+        } else if (r.AtRoot() && !fields[i].omit) {
+            // A field left out while empty is missing by design.
             r.Note(std::string(fields[i].key) + " is missing: new-record value");
         }
     }

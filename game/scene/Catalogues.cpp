@@ -9,6 +9,8 @@
 #include "game/tutorial/TutorialCatalogue.hpp"
 #include "game/tutorial/TutorialTexts.hpp"
 #include "game/upgrades/UpgradeCatalogue.hpp"
+#include "game/shop/GemPackProto.hpp"
+#include "game/shop/ShopCatalogue.hpp"
 
 namespace Game {
 
@@ -78,6 +80,8 @@ const std::vector<CatalogueEntry>& Catalogues() {
              return problems;
          }},
         {TutorialTexts::File, [] { return TutorialTexts::Get().Problems(); }},
+        {ShopCatalogue::File, [] { return ShopCatalogue::Get().Problems(); }},
+        {GemPackProto::File, [] { return GemPackProto::Get().Problems(); }},
     };
     return entries;
 }

@@ -33,6 +33,7 @@ MainScene BuildMainScene(Engine::Runtime& runtime) {
     Parts::AddAutoTapper(runtime, scene);
     Parts::AddFactions(runtime, scene);
     Parts::AddArtefacts(runtime, scene);
+    Parts::AddShop(runtime, scene);
     Parts::AddStartUp(runtime, scene);
     Parts::AddUpgrades(runtime, scene);
     Parts::AddTutorial(runtime, scene);

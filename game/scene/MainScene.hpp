@@ -50,6 +50,8 @@ struct MainScene {
     LoadManager* loadManager = nullptr;
     UI::Windows::UpgradeWindow* upgradeWindow = nullptr;
     UpgradeHandler* upgradeHandler = nullptr;
+    // The products the start-up initialises the purchase service with.
+    std::vector<Engine::IPurchases::Product> purchaseCatalogue;
 };
 
 // Builds the main scene into a fresh runtime: the record is loaded first, the start-up sequence

@@ -27,6 +27,10 @@ void AddFactions(Engine::Runtime& runtime, MainScene& scene);
 // Artefacts.cpp: the artefact window with its chest panel and the artefact manager, and the
 // reload's step that puts the artefacts' bonuses back.
 void AddArtefacts(Engine::Runtime& runtime, MainScene& scene);
+// Shop.cpp: the shop window on the task bar's shop button, the shop manager with the purchase
+// service's listener and the products it starts with, the chest item's roll, the advert panel's
+// request time, and the reload's step that puts bought boosts back.
+void AddShop(Engine::Runtime& runtime, MainScene& scene);
 // StartUp.cpp: the start-up sequence with its steps. Last: it starts what the others made.
 void AddStartUp(Engine::Runtime& runtime, MainScene& scene);
 // Upgrades.cpp: the upgrade window, its badge and popup, the registry among the managers the

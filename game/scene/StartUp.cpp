@@ -9,6 +9,7 @@ void AddStartUp(Engine::Runtime& runtime, MainScene& scene) {
     LoadManager* load = loader.AddComponent<LoadManager>();
     scene.loadManager = load;
     load->FactionObject = &scene.factionManager->Object();
+    load->purchaseCatalogue = scene.purchaseCatalogue;
 
     StartUpSteps& steps = load->steps;
     steps.askConsent = [](std::function<void()> start) {

@@ -28,8 +28,8 @@ namespace Game::Wiring {
 
 void ConnectWelcome(GameManager& gameManager, UI::Windows::WelcomeAgainWindow& window) {
     Engine::Weak<UI::Windows::WelcomeAgainWindow> weak(&window);
-    gameManager.routes.showOfflineReward = [weak](bool itemshop, const std::vector<CurrencyProto>& paid) {
-        if (UI::Windows::WelcomeAgainWindow* wnd = weak.Get()) wnd->ShowPayout(itemshop, paid);
+    gameManager.routes.showOfflineReward = [weak](const OfflineReward& reward) {
+        if (UI::Windows::WelcomeAgainWindow* wnd = weak.Get()) wnd->ShowPayout(reward);
     };
 }
 

@@ -32,11 +32,15 @@ void AdRequestWindow::StartRequesting(std::function<void()> action) {
 
 Engine::Routine AdRequestWindow::ReadyCheck() {
     co_await Engine::WaitForSeconds{ReadyCheckDelay};
-    Engine::IAdverts* adverts = Adverts(*this);
-    if (adverts && adverts->IsReady())
-        ShowAdvert();
-    else
-        StopRequesting();
+    // Until the request is given up (requestDelay, or the player cancels).
+    while (isRequesting) {
+        Engine::IAdverts* adverts = Adverts(*this);
+        if (adverts && adverts->IsReady()) {
+            ShowAdvert();
+            co_return;
+        }
+        co_await Engine::WaitForSeconds{ReadyCheckInterval};
+    }
 }
 
 void AdRequestWindow::ShowAdvert() {
@@ -47,7 +51,6 @@ void AdRequestWindow::ShowAdvert() {
         AdRequestWindow* panel = self.Get();
         // The panel's handlers are gone once it was hidden: a late result changes nothing.
         if (!panel || panel->_listening != listening || !panel->IsActiveAndEnabled()) return;
-        panel->_showing = false;
         switch (result) {
         case Engine::IAdverts::Result::Completed:
             panel->RewardedAdCompletedHandler();
@@ -56,6 +59,7 @@ void AdRequestWindow::ShowAdvert() {
             panel->RewardedAdSkippedHandler();
             break;
         case Engine::IAdverts::Result::Failed:
+            panel->_showing = false;
             panel->StopRequesting();
             break;
         }
@@ -72,15 +76,22 @@ void AdRequestWindow::StopRequesting() {
 
 void AdRequestWindow::CloseWindow() {
     StopRequesting();
+    successAction = nullptr;
     Object().SetActive(false);
 }
 
 void AdRequestWindow::RewardedAdCompletedHandler() {
-    if (successAction) successAction();
+    // Only the advert on screen pays, once: a second or stray completion finds nothing to run.
+    if (!_showing) return;
+    _showing = false;
+    std::function<void()> action = std::move(successAction);
+    successAction = nullptr;
+    if (action) action();
     CloseWindow();
 }
 
 void AdRequestWindow::RewardedAdSkippedHandler() {
+    _showing = false;
     CloseWindow();
 }
 

@@ -12,14 +12,19 @@
 // the welcome-again window). Not a window: it shows itself while a request runs and hides again
 // when the advert ended or the player cancels.
 //
-//   Idle (inactive) --StartRequesting--> Requesting (dots moving) --ready after 1.5 s--> Showing
+//   Idle (inactive) --StartRequesting--> Requesting (dots moving) --ready, from 1.5 s on--> Showing
 //   Showing --completed--> success action, Idle     Showing --skipped--> Idle
-//   Requesting --not ready / requestDelay passed--> Unavailable (cannotRequestText) --cancel--> Idle
+//   Requesting --requestDelay passed, none ready--> Unavailable (cannotRequestText) --cancel--> Idle
+//
+// Readiness is asked from 1.5 s on, every half second, until requestDelay runs out; an advert is
+// shown only while its request still runs. The success action runs at most once: it is taken
+// before it runs, and only a completion of the advert this panel shows counts.
 class AdRequestWindow : public Engine::Component {
 public:
     static constexpr const char* RequestText = "Requesting Ad";
-    // The wait before asking whether an advert is ready.
+    // The wait before first asking whether an advert is ready, and between the later askings.
     static constexpr float ReadyCheckDelay = 1.5f;
+    static constexpr float ReadyCheckInterval = 0.5f;
 
     Engine::GameObject* cannotRequestText = nullptr;
     Engine::Text* requestText = nullptr;

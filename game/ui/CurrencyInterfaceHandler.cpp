@@ -23,6 +23,8 @@ void CurrencyInterfaceHandler::FormatCurrency(std::string& out, const BigNumber&
 void CurrencyInterfaceHandler::SetCurrencyValue(const BigNumber& value, CurrencyType type) {
     const auto index = static_cast<std::size_t>(type);
     if (index >= CurrencyCount) return;
+    if (Engine::GameObject* row = currencyRows[index])
+        row->SetActive(type == CurrencyType::NormalCoin || value > BigNumber::zero);
     const auto& texts = currencyContenerList[index].currencyTextList;
     if (texts.empty()) return;
     FormatCurrency(_buffer, value, type);

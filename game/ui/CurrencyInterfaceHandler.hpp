@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/UI/Text.hpp"
 #include "game/numbers/BigNumber.hpp"
 #include "game/numbers/CurrencyType.hpp"
@@ -23,6 +24,9 @@ public:
 
     // Indexed by currency value.
     std::array<CurrencyTextContener, CurrencyCount> currencyContenerList{};
+    // The top bar's chip of each currency, when it has one: shown for gold always and for the
+    // others while the player holds some, so the row stays short.
+    std::array<Engine::GameObject*, CurrencyCount> currencyRows{};
 
     // Gems as a plain integer ("1500"); the others as money text, without the trailing blank
     // below 1,000 ("999", "1.50 K ").

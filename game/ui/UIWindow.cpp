@@ -70,6 +70,7 @@ void UIWindow::OpenWindow() {
     Object().SetActive(true);
     if (!Object().ActiveInHierarchy()) return; // under a hidden parent: nothing can play
     _closing = false;
+    Sounds::Play(openSound);
     OnWindowOpen.Invoke();
     animationHasEnded = false;
     PlayClip("OpenWindow");

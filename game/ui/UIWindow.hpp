@@ -4,6 +4,7 @@
 #include "engine/Component.hpp"
 #include "engine/UI/Animation.hpp"
 #include "engine/UI/Button.hpp"
+#include "game/flow/Sounds.hpp"
 #include "game/ui/WindowEvent.hpp"
 
 namespace UI {
@@ -25,6 +26,8 @@ public:
     Engine::Button* closeButton = nullptr;
     bool animationHasEnded = true;
     bool closeOtherWindows = true;
+    // The effect its opening plays (Sounds); empty for none.
+    std::string openSound{Sounds::WindowOpen};
     // Raised on Closed -> Opening.
     WindowEvent OnWindowOpen;
     // Raised on Open -> Closing.

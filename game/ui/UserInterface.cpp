@@ -181,6 +181,12 @@ void UserInterface::RefreshTotalEfficiencyValue() {
         if (GameManager* gm = GameManager::Instance()) gm->SetFlag("totalProduction", *total, true);
 }
 
+void UserInterface::RefreshNumberTexts() {
+    if (currencyUIHandler) currencyUIHandler->RefreshCurrenciesValues();
+    RefreshTotalEfficiencyValue();
+    Run(RefreshRoute::NumberTexts);
+}
+
 void UserInterface::ResetWholeProgress() {
     if (wndMgr) wndMgr->HideAllWindows();
     if (hooks.resetFactionProperties) hooks.resetFactionProperties();

@@ -29,6 +29,7 @@ enum class RefreshRoute {
     FactionUpgradeItems, // talents, while the upgrade window shows that section
     ShopCategoryButtons, // the buttons of the shop's current category
     ArtefactItems,       // artefact rows
+    NumberTexts,         // every amount a window shows, after the player changed the notation
     Count
 };
 
@@ -92,6 +93,9 @@ public:
     // After a faction reload.
     void ResetWindows();
     void RefreshTotalEfficiencyValue();
+    // After a change of notation: the currencies, the total and every open window's amounts
+    // (the windows' NumberTexts refreshes); closed windows write theirs when they open.
+    void RefreshNumberTexts();
     // The settings' and the debug console's reset: faction worlds emptied, a new record, the
     // faction choice opened.
     void ResetWholeProgress();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/GameObject.hpp"
+#include "engine/Input.hpp"
+#include "engine/Runtime.hpp"
 #include "game/ui/AskWindow.hpp"
 #include "game/ui/LoadingWindow.hpp"
 #include "game/ui/SettingsWindow.hpp"
@@ -47,6 +49,27 @@ std::vector<UIWindow*> WindowsManager::AllWindows() const {
     for (UIWindow* w : gameWnds)
         add(w);
     return all;
+}
+
+void WindowsManager::Update() {
+    if (Engine::Input::GetKeyDown("Escape")) CloseTopWindow();
+}
+
+bool WindowsManager::CloseTopWindow() {
+    for (std::size_t i = Object().ChildCount(); i-- > 0;) {
+        Engine::GameObject* child = Object().Child(i);
+        if (!child || child->IsDestroyed() || !child->ActiveInHierarchy()) continue;
+        // Whatever is drawn on top has the key, a panel that is no window too.
+        UIWindow* window = child->GetComponent<UIWindow>();
+        if (!window || !window->IsOpen() || !window->closeButton) return false;
+        Engine::Button* close = window->closeButton;
+        if (!close->Object().ActiveInHierarchy() || !close->Interactable() ||
+            GetRuntime().IsBlocked(close->Object()))
+            return false;
+        close->Click();
+        return true;
+    }
+    return false;
 }
 
 int WindowsManager::CheckWindows() const {

@@ -55,6 +55,15 @@ public:
     std::vector<UIWindow*> AllWindows() const;
     // Writes the missing-part error for every registered window (inactive ones too).
     int CheckWindows() const;
+    // Escape: the window drawn on top closes as its close button would (an ask window's No). Nothing
+    // when that window has no close button (loading, the faction choice), is still animating, or
+    // sits under the tutorial's click blocker. True when a window closed.
+    bool CloseTopWindow();
+
+protected:
+    void Update() override;
+    // Update only reacts to the Escape key, and a skipped frame brings no keys.
+    int QuietFrames(float, int limit) const override { return limit; }
 };
 
 } // namespace UI

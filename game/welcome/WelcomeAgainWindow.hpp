@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.hpp"
 #include "engine/UI/Text.hpp"
 #include "game/flow/CurrencyProto.hpp"
+#include "game/flow/GameManager.hpp"
 #include "game/ui/UIWindow.hpp"
 
 class AdRequestWindow;
@@ -16,6 +18,11 @@ namespace UI::Windows {
 // instead. Not a game window: opening others never closes it.
 class WelcomeAgainWindow : public UIWindow {
 public:
+    // How long the player was away, and at what rate that time paid (or why it paid nothing).
+    Engine::Text* awayText = nullptr;
+    Engine::Text* rateText = nullptr;
+    // "While you were away, your kingdom earned:", shown above a list that has something in it.
+    Engine::GameObject* earnedHint = nullptr;
     Engine::Text* earnMoneyText = nullptr;
     // What the current showing paid, in listing order.
     std::vector<CurrencyProto> earnCurrency;
@@ -28,8 +35,12 @@ public:
     // Prepares a new showing: advert controls unless itemshop, the accept button only for
     // itemshop, the text and the list emptied.
     void SetWindow(bool itemshop);
-    // A new showing of what was paid, opened.
-    void ShowPayout(bool itemshop, const std::vector<CurrencyProto>& paid);
+    // A new showing of what was paid, with how long and at what rate, opened. An absence that paid
+    // nothing says why, with the accept button instead of the advert offer.
+    void ShowPayout(const OfflineReward& reward);
+    // The lines above and below the list, in the player's notation.
+    static std::string AwayLine(const OfflineReward& reward);
+    static std::string RateLine(const OfflineReward& reward);
     // Lists an amount of 1 or more ("+ <value> <currency name>" and a line break); smaller ones are
     // ignored.
     void AddCurrency(CurrencyProto currency);

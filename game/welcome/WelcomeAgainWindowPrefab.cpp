@@ -7,9 +7,12 @@ namespace UI::Prefabs {
 
 Windows::WelcomeAgainWindow& BuildWelcomeAgainWindow(Engine::GameObject& parent) {
     auto& w = BuildWindow<Windows::WelcomeAgainWindow>(parent, {"Welcome back!", "Close", ""});
-    MakeText(w.Object(), "hint", "While you were away, your kingdom earned:", "hint");
+    w.awayText = &MakeText(w.Object(), "awayText", "", "away");
+    w.earnedHint =
+        &MakeText(w.Object(), "hint", "While you were away, your kingdom earned:", "hint").Object();
     // One line per amount: the text keeps its line breaks.
     w.earnMoneyText = &MakeText(w.Object(), "earnMoneyText", "", "earnings");
+    w.rateText = &MakeText(w.Object(), "rateText", "", "rate");
 
     Engine::GameObject& advert = w.Object().CreateChild("advertObjects");
     advert.SetClass("advert-offer");

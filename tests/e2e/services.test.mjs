@@ -1,6 +1,7 @@
 // The page's services for the game: remote settings from the file beside the page, and the
 // development providers' layers: the consent dialog's markup stays within <b> and http(s) links,
-// the advert counts down or is skipped, the store sheet buys or cancels. Each runs against a
+// the advert counts down or is skipped, the store sheet buys, completes late or twice, fails or
+// cancels, and holds a completed purchase until it is confirmed. Each runs against a
 // recording stand-in for the module, so its answers can be read.
 import assert from 'node:assert/strict';
 import { beforeEach, describe, test } from 'node:test';
@@ -146,12 +147,70 @@ describe('development providers in the page', () => {
     await sheet.locator('.tv-store-cancel').tap();
     await page.evaluate(() => window.store.buy('nothing'));
     await waitFor(() => page.evaluate(() => window.fake.calls.length), { until: (n) => n === 4, what: 'four answers' });
-    assert.deepEqual(await page.evaluate(() => window.fake.calls), [
+    const calls = await page.evaluate(() => window.fake.calls);
+    // A completed purchase comes with its transaction id.
+    assert.match(calls[1][3], /^dev-/);
+    calls[1][3] = 'transaction';
+    assert.deepEqual(calls, [
       ['purchase', 0, 'gems100', 'ExistingPurchasePending'],
-      ['purchase', 1, 'gems500', ''],
+      ['purchase', 1, 'gems500', 'transaction'],
       ['purchase', 0, 'gems100', 'UserCancelled'],
       ['purchase', 0, 'nothing', 'ProductUnavailable'],
     ]);
+    assert.deepEqual(errors, []);
+  });
+
+  test('the store sells its catalogue, completes late or twice, fails, and holds a purchase until it is confirmed', async () => {
+    const prices = await page.evaluate(() => {
+      const Store = window.thornvale.services.purchases.constructor;
+      const packs = [
+        { storeKey: 'gems100', value: 100, devPrice: '$0.99' },
+        { storeKey: 'gems550', value: 550 },
+      ];
+      localStorage.removeItem('thornvale.devStore.pending');
+      window.makeStore = () =>
+        new Store(document.getElementById('overlays'), window.fake.deliver, {}, '$2.00', packs, localStorage, 300);
+      window.store = window.makeStore();
+      return window.store.initialize([
+        { name: '100 Gems', storeKey: 'gems100', localizedPrice: '' },
+        { name: '550 Gems', storeKey: 'gems550', localizedPrice: '' },
+        { name: '7 Gems', storeKey: 'gems7', localizedPrice: '' },
+      ]);
+    });
+    assert.deepEqual(prices, ['$0.99', '$2.00', ''], 'a product outside its catalogue has no price');
+    const choose = async (key, outcome) => {
+      await page.evaluate((k) => window.store.buy(k), key);
+      await page.locator(outcome).tap();
+    };
+    await choose('gems100', '.tv-store-late');
+    assert.equal(await page.evaluate(() => window.fake.calls.length), 0, 'not at once');
+    await waitFor(() => page.evaluate(() => window.fake.calls.length), { until: (n) => n === 1, what: 'the late answer' });
+    await choose('gems550', '.tv-store-twice');
+    await choose('gems100', '.tv-store-fail');
+    await page.evaluate(() => window.store.buy('gems7'));
+    await waitFor(() => page.evaluate(() => window.fake.calls.length), { until: (n) => n === 5, what: 'five answers' });
+    const calls = await page.evaluate(() => window.fake.calls);
+    const [late, twice1, twice2] = [calls[0][3], calls[1][3], calls[2][3]];
+    assert.deepEqual(calls.map((c) => c.slice(0, 3)), [
+      ['purchase', 1, 'gems100'],
+      ['purchase', 1, 'gems550'],
+      ['purchase', 1, 'gems550'],
+      ['purchase', 0, 'gems100'],
+      ['purchase', 0, 'gems7'],
+    ]);
+    assert.equal(twice1, twice2, 'one transaction reported twice');
+    assert.notEqual(late, twice1);
+    assert.deepEqual([calls[3][3], calls[4][3]], ['PaymentDeclined', 'ProductUnavailable']);
+
+    // Unconfirmed purchases come back at the next start; a confirmed one does not.
+    const redelivered = await page.evaluate(async (confirmed) => {
+      window.store.confirm(confirmed);
+      window.fake.calls.length = 0;
+      window.makeStore().initialize([{ name: '100 Gems', storeKey: 'gems100', localizedPrice: '' }]);
+      await new Promise((resume) => setTimeout(resume, 50));
+      return window.fake.calls;
+    }, late);
+    assert.deepEqual(redelivered, [['purchase', 1, 'gems550', twice1]]);
     assert.deepEqual(errors, []);
   });
 });

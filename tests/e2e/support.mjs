@@ -5,7 +5,7 @@ import { existsSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { after, before } from 'node:test';
-import { serve } from './serve.mjs';
+import { serve } from '../../scripts/serve.mjs';
 
 // playwright-core is installed with the web shell's packages.
 const require = createRequire(new URL('../../platform/web/shell/package.json', import.meta.url));

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Services/Services.hpp"
@@ -50,6 +51,9 @@ private:
 class ScriptedAnalytics : public Engine::IAnalytics {
 public:
     std::vector<std::function<void(bool, std::string)>> pending;
+    // The last answer handed over, if any.
+    std::optional<bool> collection;
+    void SetCollection(bool enabled) override { collection = enabled; }
     void FetchOptOutUrl(std::function<void(bool, std::string)> done) override {
         pending.push_back(std::move(done));
     }
@@ -89,13 +93,33 @@ class ScriptedPurchases : public Engine::IPurchases {
 public:
     bool initialized = false;
     std::vector<Product> catalogue;
+    // The price the store answers for a store key at Initialize; a product it does not list has none.
+    std::map<std::string, std::string> prices;
     std::vector<std::string> bought;
     int restoreCount = 0;
     Listener listener;
+    // Completed purchases waiting for their confirmation (transaction id, store key), in order; they
+    // are delivered again at every Initialize, as a store does at the next start.
+    std::vector<std::pair<std::string, std::string>> unconfirmed;
+    std::vector<std::string> confirmed;
+    // Called at each Confirm, before the purchase leaves the store (to look at what was stored then).
+    std::function<void(const std::string& transactionId)> onConfirm;
+    // Deliveries that found no listener: a purchase the game could not have credited.
+    int unheard = 0;
+    // The game stops before its confirmations reach the store: they are lost.
+    bool confirmsLost = false;
+
     bool IsInitialized() override { return initialized; }
     void Initialize(const std::vector<Product>& products) override {
         catalogue = products;
+        for (auto& p : catalogue) {
+            auto price = prices.find(p.storeKey);
+            p.localizedPrice = price == prices.end() ? std::string() : price->second;
+        }
         initialized = true;
+        const auto waiting = unconfirmed;
+        for (const auto& [transaction, storeKey] : waiting)
+            Deliver(storeKey, transaction);
     }
     void SetListener(Listener l) override { listener = std::move(l); }
     void Buy(const std::string& storeKey) override { bought.push_back(storeKey); }
@@ -105,8 +129,23 @@ public:
         return std::nullopt;
     }
     void Restore() override { ++restoreCount; }
-    void Complete(const std::string& storeKey) {
-        if (listener.completed) listener.completed(storeKey);
+    void Confirm(const std::string& transactionId) override {
+        if (onConfirm) onConfirm(transactionId);
+        if (confirmsLost) return;
+        confirmed.push_back(transactionId);
+        std::erase_if(unconfirmed, [&](const auto& u) { return u.first == transactionId; });
+    }
+    // The store took the payment for a new transaction and reports it.
+    void Complete(const std::string& storeKey, const std::string& transactionId) {
+        unconfirmed.emplace_back(transactionId, storeKey);
+        Deliver(storeKey, transactionId);
+    }
+    // Reports a transaction once more, as a faulty store does.
+    void Deliver(const std::string& storeKey, const std::string& transactionId) {
+        if (listener.completed)
+            listener.completed(storeKey, transactionId);
+        else
+            ++unheard;
     }
     void Fail(const std::string& storeKey, const std::string& reason) {
         if (listener.failed) listener.failed(storeKey, reason);
@@ -136,6 +175,9 @@ public:
     bool muted = false;
     void PlayLoop(const std::string& track) override { played.push_back(track); }
     void SetMute(bool mute) override { muted = mute; }
+    // Every effect the game asked for, in order, muted or not: the game is the one that checks.
+    std::vector<std::string> effects;
+    void PlayEffect(const std::string& name) override { effects.push_back(name); }
     bool IsMuted() override { return muted; }
 };
 

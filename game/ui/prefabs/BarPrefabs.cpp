@@ -19,18 +19,28 @@ TopBarParts BuildTopBar(Engine::GameObject& parent) {
     Engine::GameObject& strip = bar.CreateChild("currencyUIHandler");
     strip.SetClass("currencies");
     strip.SetHitTest(true); // the strip scrolls under a finger
+    // The page reads the amounts out politely as they change, at most once a second.
+    strip.SetAttr("announce", "polite");
     parts.currencies = strip.AddComponent<CurrencyInterfaceHandler>();
     for (std::size_t i = 0; i < CurrencyInterfaceHandler::CurrencyCount; ++i) {
         const auto type = static_cast<CurrencyType>(i);
         Engine::GameObject& row = strip.CreateChild("Currency[" + std::to_string(i) + "]");
         row.SetClass("currency");
+        const std::string name(Currency::GetCurrencyName(type));
+        // Named for screen readers and, on a desktop, on hover: the icon alone says little.
+        row.SetAttr("role", "group");
+        row.SetAttr("label", name);
+        row.SetAttr("title", name);
+        parts.currencies->currencyRows[i] = &row;
         MakeIcon(row, "icon", Sprites::Currency(type));
         auto& contener = parts.currencies->currencyContenerList[i];
-        contener.name = std::string(Currency::GetCurrencyName(type));
+        contener.name = name;
         contener.currencyTextList.push_back(&MakeText(row, "value", "0", "value"));
     }
 
     parts.settingsButton = &MakeButton(bar, "settingsButton", "", "icon-button");
+    parts.settingsButton->Object().SetAttr("label", "Settings");
+    parts.settingsButton->Object().SetAttr("title", "Settings");
     MakeIcon(parts.settingsButton->Object(), "icon", "settings");
     return parts;
 }

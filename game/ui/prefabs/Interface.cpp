@@ -1,5 +1,6 @@
 #include "game/ui/prefabs/Interface.hpp"
 
+#include "game/ui/NotationSetting.hpp"
 #include "game/ui/prefabs/BarPrefabs.hpp"
 #include "game/ui/prefabs/NoticePrefabs.hpp"
 #include "game/ui/prefabs/Sprites.hpp"
@@ -9,6 +10,8 @@ namespace UI {
 
 Interface BuildInterface(Engine::Runtime& runtime, InterfaceOptions options) {
     Interface ui;
+    // Every amount from the first one on is written in the player's notation.
+    NotationSetting::Load(runtime);
     {
         Engine::Runtime::BuildScope scope(runtime);
         Engine::GameObject& root = runtime.CreateObject("UI");

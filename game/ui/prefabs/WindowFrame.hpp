@@ -31,6 +31,11 @@ template <class T> T& BuildWindow(Engine::GameObject& parent, FrameOptions optio
     if (!options.cls.empty()) o.SetClass(options.cls);
     o.SetHitTest(true); // a window catches the taps that land on it
     o.SetActive(false);
+    // A dialog to assistive technology, named by its title (a window without one sets its own
+    // "label"); the page moves the focus into it.
+    o.SetAttr("role", "dialog");
+    o.SetAttr("label", !options.title.empty() ? options.title : std::string_view(o.Name()));
+    if (options.cls == "modal") o.SetAttr("modal", "true");
     auto* anim = o.AddComponent<Engine::Animation>();
     anim->AddClip({"OpenWindow", OpenWindowLength, false, {}});
     anim->AddClip({"CloseWindow", CloseWindowLength, false, {}});

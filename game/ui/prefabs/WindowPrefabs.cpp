@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.hpp"
 #include "engine/UI/Image.hpp"
+#include "game/ui/prefabs/NotationPrefab.hpp"
 #include "game/ui/prefabs/WindowFrame.hpp"
 
 namespace UI::Prefabs {
@@ -9,6 +10,7 @@ namespace UI::Prefabs {
 Windows::AskWindow& BuildAskWindow(Engine::GameObject& parent) {
     // A modal question: outside the game windows, it closes none of them.
     auto& w = BuildWindow<Windows::AskWindow>(parent, {"", "No", "modal"});
+    w.Object().SetAttr("label", "Question");
     w.closeOtherWindows = false;
     w.defaultDescription = "Are you sure?";
     w.description = &MakeText(w.Object(), "description", w.defaultDescription, "question");
@@ -20,6 +22,7 @@ Windows::AskWindow& BuildAskWindow(Engine::GameObject& parent) {
 Windows::LoadingWindow& BuildLoadingWindow(Engine::GameObject& parent) {
     // Covers the whole game while it loads; there is nothing to close.
     auto& w = BuildWindow<Windows::LoadingWindow>(parent, {"", "", "modal"});
+    w.Object().SetAttr("label", "Loading");
     w.Object().SetClass("loading");
     w.closeOtherWindows = false;
     MakeText(w.Object(), "title", "Thornvale", "logo");
@@ -43,6 +46,7 @@ Windows::SettingsWindow& BuildSettingsWindow(Engine::GameObject& parent) {
     auto& audioButton = MakeButton(w.Object(), "audioButton", "", "toggle");
     w.audioText = &MakeText(audioButton.Object(), "audioText", "Audio On", "label");
     audioButton.AddListener([&w] { w.ToggleAudio(); });
+    BuildNotationChoice(w.Object());
 
     Engine::GameObject& reset = w.Object().CreateChild("reset");
     reset.SetClass("reset");
@@ -57,7 +61,7 @@ Windows::SettingsWindow& BuildSettingsWindow(Engine::GameObject& parent) {
 
     MakeText(w.Object(), "credits",
              "Icons: Game Icons by Lorc, Delapouite and contributors (game-icons.net), CC BY 3.0. "
-             "Fonts: Cinzel and Nunito, SIL Open Font License.",
+             "Fonts: Cinzel and Nunito, SIL Open Font License. Music and sound effects: made for Thornvale.",
              "credits");
     return w;
 }

@@ -129,6 +129,7 @@ EMSCRIPTEN_KEEPALIVE void tv_advert_done(int request, int result) {
     if (auto* host = Enter()) host->adverts.Finished(request, result);
 }
 
+// The last text is the transaction id of a completed purchase, the reason of a failed one.
 EMSCRIPTEN_KEEPALIVE void tv_purchase_done(int completed, const char* storeKey, std::uint32_t keyLength,
                                            const char* reason, std::uint32_t reasonLength) {
     if (auto* host = Enter())

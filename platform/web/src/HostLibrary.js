@@ -39,12 +39,10 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  tvjs_log__deps: ['$tvText'],
+  tvjs_log__deps: ['$tvText', '$tvServices', '$tvGuard'],
   tvjs_log: function (level, ptr, length) {
     var text = tvText(ptr, length);
-    if (level === 2) console.error(text);
-    else if (level === 1) console.warn(text);
-    else console.log(text);
+    tvGuard('log.write', function () { tvServices().log.write(level, text); });
   },
 
   // --- preferences ------------------------------------------------------------------------------
@@ -158,6 +156,11 @@ mergeInto(LibraryManager.library, {
   tvjs_purchases_restore: function () {
     tvGuard('purchases.restore', function () { tvServices().purchases.restore(); });
   },
+  tvjs_purchases_confirm__deps: ['$tvText', '$tvServices', '$tvGuard'],
+  tvjs_purchases_confirm: function (p, l) {
+    var transactionId = tvText(p, l);
+    tvGuard('purchases.confirm', function () { tvServices().purchases.confirm(transactionId); });
+  },
 
   // --- consent dialog, audio, kits --------------------------------------------------------------
   tvjs_consent_show__deps: ['$tvText', '$tvServices', '$tvGuard'],
@@ -169,6 +172,11 @@ mergeInto(LibraryManager.library, {
   tvjs_audio_play: function (p, l) {
     var track = tvText(p, l);
     tvGuard('audio.playLoop', function () { tvServices().audio.playLoop(track); });
+  },
+  tvjs_audio_effect__deps: ['$tvText', '$tvServices', '$tvGuard'],
+  tvjs_audio_effect: function (p, l) {
+    var name = tvText(p, l);
+    tvGuard('audio.playEffect', function () { tvServices().audio.playEffect(name); });
   },
   tvjs_audio_mute__deps: ['$tvServices', '$tvGuard'],
   tvjs_audio_mute: function (muted) {

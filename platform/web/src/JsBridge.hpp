@@ -38,11 +38,13 @@ void tvjs_adverts_consent(int granted);
 std::uint8_t* tvjs_purchases_initialize(const char* catalogueJson, std::uint32_t length);
 void tvjs_purchases_buy(const char* storeKey, std::uint32_t length);
 void tvjs_purchases_restore();
+void tvjs_purchases_confirm(const char* transactionId, std::uint32_t length);
 
 void tvjs_consent_show(int request, const char* dialogJson, std::uint32_t length);
 
 void tvjs_audio_play(const char* track, std::uint32_t length);
 void tvjs_audio_mute(int muted);
+void tvjs_audio_effect(const char* name, std::uint32_t length);
 
 int tvjs_mobile_initialize();
 void tvjs_social_init();

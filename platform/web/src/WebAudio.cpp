@@ -8,6 +8,10 @@ void WebAudio::PlayLoop(const std::string& track) {
     tvjs_audio_play(track.data(), Js::Length(track));
 }
 
+void WebAudio::PlayEffect(const std::string& name) {
+    if (!_muted) tvjs_audio_effect(name.data(), Js::Length(name));
+}
+
 void WebAudio::SetMute(bool mute) {
     _muted = mute;
     tvjs_audio_mute(mute ? 1 : 0);

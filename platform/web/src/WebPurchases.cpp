@@ -39,13 +39,18 @@ void WebPurchases::Restore() {
     tvjs_purchases_restore();
 }
 
-void WebPurchases::Finished(bool completed, const std::string& storeKey, const std::string& reason) {
+void WebPurchases::Confirm(const std::string& transactionId) {
+    tvjs_purchases_confirm(transactionId.data(), Js::Length(transactionId));
+}
+
+void WebPurchases::Finished(bool completed, const std::string& storeKey,
+                            const std::string& reasonOrTransaction) {
     // Copied: a handler may set a new listener while it runs.
     auto listener = _listener;
     if (completed) {
-        if (listener.completed) listener.completed(storeKey);
+        if (listener.completed) listener.completed(storeKey, reasonOrTransaction);
     } else if (listener.failed) {
-        listener.failed(storeKey, reason);
+        listener.failed(storeKey, reasonOrTransaction);
     }
 }
 

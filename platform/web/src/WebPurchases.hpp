@@ -4,7 +4,8 @@
 namespace Web {
 
 // Purchases through the page's development store: a confirmation sheet with the product and its
-// price; buying completes, cancelling fails.
+// price; buying completes (at once, late or twice), failing and cancelling fail. A completed
+// purchase stays with the store until the game confirms it.
 class WebPurchases final : public Engine::IPurchases {
 public:
     bool IsInitialized() override { return _initialized; }
@@ -13,8 +14,10 @@ public:
     void Buy(const std::string& storeKey) override;
     std::optional<Product> GetProduct(const std::string& storeKey) override;
     void Restore() override;
+    void Confirm(const std::string& transactionId) override;
 
-    void Finished(bool completed, const std::string& storeKey, const std::string& reason);
+    // reasonOrTransaction: the transaction id of a completed purchase, the reason of a failed one.
+    void Finished(bool completed, const std::string& storeKey, const std::string& reasonOrTransaction);
 
 private:
     std::vector<Product> _catalogue;

@@ -1,4 +1,6 @@
 #include "game/buildings/BuildingsWindow.hpp"
+#include "game/buildings/BuyCountWindow.hpp"
+#include "game/numbers/MoneyParser.hpp"
 #include "tests/unit/flow/GameFixture.hpp"
 
 using namespace Testing;
@@ -58,6 +60,7 @@ TEST_F(BuildingsWindowTest, TheRowsComeAShortWhileAfterTheFirstOpeningWithTheFac
     EXPECT_EQ(host.TextAt(Row(0, "texts/buildingLevel")), "Level: 0 ");
     EXPECT_EQ(host.TextAt(Row(0, "texts/buildingEfficiency")), "Efficiency: 1/s");
     EXPECT_EQ(host.TextAt(Row(0, "buyButton/buildingPrice")), "Buy: 10");
+    EXPECT_EQ(host.TextAt(Row(0, "texts/buildingGain")), "+1/s");
     EXPECT_EQ(host.TextAt(Row(5, "texts/buildingEfficiency")), "Efficiency: 7.00 K/s");
     EXPECT_EQ(host.TextAt(Row(5, "buyButton/buildingPrice")), "Buy: 1.50 M");
     EXPECT_FALSE(host.Interactable(Row(0, "buyButton")));
@@ -89,13 +92,60 @@ TEST_F(BuildingsWindowTest, ABatchOfTenCosts145AndRaisesTheLevelByTen) {
     game().SetBuyCount(BigNumber{10}, 1, true);
     window().RefreshAllBuildingItems();
     host.Step();
-    EXPECT_EQ(host.TextAt(Row(0, "buyButton/buildingPrice")), "Buy: 145");
+    EXPECT_EQ(host.TextAt(Row(0, "buyButton/buildingPrice")), "Buy \xC3\x97"
+                                                              "10: 145");
+    EXPECT_EQ(host.TextAt(Row(0, "texts/buildingGain")), "+10/s");
     Give(150);
     host.Step();
     ASSERT_TRUE(host.Click(Row(0, "buyButton")));
     EXPECT_EQ(Gold(), BigNumber{5});
     EXPECT_EQ(PlayerBuildings::GetBuildingLevel(0), BigNumber{10});
-    EXPECT_EQ(host.TextAt(Row(0, "buyButton/buildingPrice")), "Buy: 245");
+    EXPECT_EQ(host.TextAt(Row(0, "buyButton/buildingPrice")), "Buy \xC3\x97"
+                                                              "10: 245");
+}
+
+TEST_F(BuildingsWindowTest, MaxBuysWhatTheGoldAffordsAndLeavesLessThanTheNextLevel) {
+    Open();
+    scene.buyCountWindow->SaveBuyCount(scene.buyCountWindow->maxBuyCountPosition, true);
+    // Nothing affordable: the price of one level, greyed.
+    host.Step();
+    EXPECT_EQ(host.TextAt(Row(0, "buyButton/buildingPrice")), "Buy: 10");
+    EXPECT_FALSE(host.Interactable(Row(0, "buyButton")));
+    // 1,000 gold buys 36 levels of the first building (10 + 11 + ... + 45 = 990); a 37th costs 46.
+    Give(1000);
+    host.Step();
+    EXPECT_EQ(host.TextAt(Row(0, "buyButton/buildingPrice")), "Buy \xC3\x97"
+                                                              "36: 990");
+    EXPECT_EQ(host.TextAt(Row(0, "texts/buildingGain")), "+36/s");
+    EXPECT_EQ(host.TextAt(Row(1, "buyButton/buildingPrice")), "Buy \xC3\x97"
+                                                              "11: 935")
+        << "70 + 73 + ... + 100";
+    ASSERT_TRUE(host.Click(Row(0, "buyButton")));
+    EXPECT_EQ(PlayerBuildings::GetBuildingLevel(0), BigNumber{36});
+    EXPECT_EQ(Gold(), BigNumber{10});
+    // The other rows follow the gold that is left.
+    EXPECT_EQ(host.TextAt(Row(1, "buyButton/buildingPrice")), "Buy: 70");
+    EXPECT_EQ(host.TextAt(Row(0, "buyButton/buildingPrice")), "Buy: 46");
+}
+
+TEST_F(BuildingsWindowTest, AGreyedButtonShowsWhenTheProductionPaysForIt) {
+    Open();
+    // No production yet: no time to show.
+    EXPECT_FALSE(host.Interactable(Row(2, "buyButton")));
+    EXPECT_FALSE(host.Visible(Row(2, "buyButton/affordTime")));
+    SetLevel(0, BigNumber{7}); // 7 gold a second
+    Give(90);
+    host.Step();
+    // 300 - 90 = 210 at 7 a second; 3,500 - 90 at 7 a second is 487.1, so 488 seconds.
+    EXPECT_EQ(host.TextAt(Row(2, "buyButton/affordTime")), "in 30 s");
+    EXPECT_EQ(host.TextAt(Row(3, "buyButton/affordTime")), "in 8 m 8 s");
+    EXPECT_TRUE(host.Visible(Row(3, "buyButton/affordTime")));
+    // Affordable: the time goes.
+    EXPECT_TRUE(host.Interactable(Row(0, "buyButton")));
+    EXPECT_FALSE(host.Visible(Row(0, "buyButton/affordTime")));
+    Give(210);
+    host.Step();
+    EXPECT_FALSE(host.Visible(Row(2, "buyButton/affordTime")));
 }
 
 TEST_F(BuildingsWindowTest, APurchaseThePlayerCannotPayChangesNothing) {
@@ -172,6 +222,20 @@ TEST_F(BuildingsWindowTest, ReopeningRefreshesRowsThatChangedWhileHidden) {
     ASSERT_TRUE(host.Click("UI/Taskbar/buttons/buildingBtn"));
     host.Step();
     EXPECT_EQ(host.TextAt(Row(4, "texts/buildingLevel")), "Level: 7 ");
+}
+
+TEST_F(BuildingsWindowTest, AnOpenWindowFollowsAChangeOfNotation) {
+    Open();
+    SetLevel(5, BigNumber{2});
+    host.Step();
+    ASSERT_TRUE(host.Click("UI/TopBar/settingsButton"));
+    host.Advance(0.5);
+    ASSERT_TRUE(host.Visible(Window)) << "the settings open over it";
+    ASSERT_TRUE(host.Click("UI/Windows/SettingsWindow/notation/NotationButton[1]"));
+    EXPECT_EQ(host.TextAt(Row(5, "buyButton/buildingPrice")), "Buy: 1.51e6");
+    EXPECT_EQ(host.TextAt(Row(5, "texts/buildingEfficiency")), "Efficiency: 1.40e4/s");
+    EXPECT_EQ(host.TextAt("UI/TopBar/totalValue"), "Total: 1.40e4 /s");
+    MoneyParser::SetNotation(MoneyNotation::Suffix);
 }
 
 TEST_F(BuildingsWindowTest, TheHelpCirclesShowAndHideAsOneGroup) {

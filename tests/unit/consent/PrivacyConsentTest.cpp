@@ -29,6 +29,17 @@ protected:
     static const PrivacyDialog::Toggle& AnalyticsToggle(const PrivacyDialog& d) {
         return *d.FindToggle(PrivacyConsent::AnalyticsToggleId);
     }
+    // A published build's settings: three advertising services and an analytics service.
+    static ConsentServices Published() {
+        ConsentServices s;
+        s.privacyPolicyUrl = "https://thornvale.example/privacy";
+        s.advertising = {{"AdMob", "https://ads.example/partners"},
+                         {"Unity Ads", "https://adservice.example/privacy"},
+                         {"Facebook", "https://social.example/privacy"}};
+        s.analytics = PolicyLink{"Unity Analytics", "https://analytics.example/privacy"};
+        return s;
+    }
+    void Publish() { PrivacyConsent::UseDialogServices(Published()); }
 
     HeadlessHost host;
 };
@@ -61,7 +72,8 @@ protected:
 TEST_F(ConsentTest, FirstStartAsksBeforeAnythingAndStoresTheAnswerForTheNextStart) {
     EXPECT_TRUE(PrivacyConsent::IsConsentNeeded());
     EXPECT_FALSE(host.adverts.consent.has_value()) << "an unknown answer is not handed to the ads package";
-    EXPECT_EQ(host.analytics.pending.size(), 1u) << "the opt-out address is asked for";
+    EXPECT_TRUE(host.analytics.pending.empty())
+        << "this build has no analytics: no opt-out address to ask for";
 
     int started = 0;
     PrivacyConsent::ShowDialog([&started] { ++started; });
@@ -84,7 +96,7 @@ TEST_F(ConsentTest, FirstStartAsksBeforeAnythingAndStoresTheAnswerForTheNextStar
     EXPECT_EQ(host.consentDialog.shown.size(), 1u);
 }
 
-TEST_F(ConsentTest, ALaterShowingSwitchesTheAnswerAndTheAnalyticsToggleIsNeverStored) {
+TEST_F(ConsentTest, ALaterShowingSwitchesTheAnswer) {
     Store(R"({"advertising":2,"wasConsentShown":true})");
     ASSERT_FALSE(PrivacyConsent::IsConsentNeeded());
     // The control in the scene that shows the dialog again.
@@ -94,13 +106,39 @@ TEST_F(ConsentTest, ALaterShowingSwitchesTheAnswerAndTheAnalyticsToggleIsNeverSt
     ASSERT_NE(shownAds, nullptr);
     EXPECT_FALSE(shownAds->value) << "the stored revocation shows as off";
     host.consentDialog.Press(Accept(true, false));
-    EXPECT_EQ(Stored(), R"({"advertising":1,"wasConsentShown":true})");
+    EXPECT_EQ(Stored(), R"({"advertising":1,"wasConsentShown":true})")
+        << "this build has no analytics toggle: an answer for one is not kept";
     EXPECT_EQ(host.adverts.consent, true);
+    EXPECT_FALSE(host.analytics.collection.has_value());
 
     // An answer without the advertising toggle keeps the stored choice.
     PrivacyConsent::ShowDialog();
     host.consentDialog.Press({PrivacyConsent::AcceptButtonId, {}});
     EXPECT_EQ(Stored(), R"({"advertising":1,"wasConsentShown":true})");
+}
+
+TEST_F(ConsentTest, WithAnAnalyticsServiceItsToggleIsStoredBesideTheAdvertisingAnswerAndHonoured) {
+    Publish();
+    ASSERT_TRUE(PrivacyConsent::IsConsentNeeded());
+    EXPECT_EQ(host.analytics.pending.size(), 1u) << "the opt-out address is asked for";
+    PrivacyConsent::ShowDialog();
+    EXPECT_TRUE(host.consentDialog.shown[0].FindToggle(PrivacyConsent::AnalyticsToggleId)->value)
+        << "on until switched off";
+    ASSERT_TRUE(host.consentDialog.Press(Accept(false, false)));
+    EXPECT_EQ(Stored(), R"({"advertising":2,"wasConsentShown":true,"analytics":2})");
+    EXPECT_EQ(host.analytics.collection, false);
+
+    // The next start hands it over again, and the dialog shows it as it was left.
+    PrivacyConsent::Reset();
+    Publish();
+    host.analytics.collection.reset();
+    EXPECT_FALSE(PrivacyConsent::IsConsentNeeded());
+    EXPECT_EQ(host.analytics.collection, false);
+    PrivacyConsent::ShowDialog();
+    EXPECT_FALSE(host.consentDialog.shown[1].FindToggle(PrivacyConsent::AnalyticsToggleId)->value);
+    ASSERT_TRUE(host.consentDialog.Press(Accept(false, true)));
+    EXPECT_EQ(Stored(), R"({"advertising":2,"wasConsentShown":true,"analytics":1})");
+    EXPECT_EQ(host.analytics.collection, true);
 }
 
 TEST_F(ConsentTest, TheDialogCannotBeStackedAndCompletesOnce) {
@@ -154,19 +192,63 @@ TEST_P(StoredConsentTest, DecidesTheDialogAndTheAdsConsent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Consent, StoredConsentTest,
-    ::testing::Values(StoredCase{nullptr, true, std::nullopt},
-                      StoredCase{R"({"advertising":1,"wasConsentShown":true})", false, true},
-                      StoredCase{R"({"advertising":2,"wasConsentShown":true})", false, false},
-                      // Missing members keep their defaults.
-                      StoredCase{R"({"wasConsentShown":true})", false, std::nullopt},
-                      StoredCase{R"({"advertising":1})", true, true},
-                      // Unreadable texts count as no record: the dialog shows again.
-                      StoredCase{"not json", true, std::nullopt}, StoredCase{"[1,true]", true, std::nullopt},
-                      StoredCase{R"({"advertising":7,"wasConsentShown":true})", true, std::nullopt},
-                      StoredCase{R"({"advertising":"1","wasConsentShown":true})", true, std::nullopt},
-                      StoredCase{R"({"advertising":1,"wasConsentShown":1})", true, std::nullopt}));
+    ::testing::Values(
+        StoredCase{nullptr, true, std::nullopt},
+        StoredCase{R"({"advertising":1,"wasConsentShown":true})", false, true},
+        StoredCase{R"({"advertising":2,"wasConsentShown":true})", false, false},
+        // Missing members keep their defaults.
+        StoredCase{R"({"wasConsentShown":true})", false, std::nullopt},
+        StoredCase{R"({"advertising":1})", true, true},
+        // Unreadable texts count as no record: the dialog shows again.
+        StoredCase{"not json", true, std::nullopt}, StoredCase{"[1,true]", true, std::nullopt},
+        StoredCase{R"({"advertising":7,"wasConsentShown":true})", true, std::nullopt},
+        StoredCase{R"({"advertising":"1","wasConsentShown":true})", true, std::nullopt},
+        StoredCase{R"({"advertising":1,"wasConsentShown":1})", true, std::nullopt},
+        StoredCase{R"({"advertising":1,"wasConsentShown":true,"analytics":2})", false, true},
+        StoredCase{R"({"advertising":1,"wasConsentShown":true,"analytics":3})", true, std::nullopt},
+        StoredCase{R"({"advertising":1,"wasConsentShown":true,"analytics":false})", true, std::nullopt}));
 
-TEST_F(ConsentTest, TheDialogIsBuiltFromItsElementsInOrder) {
+TEST_F(ConsentTest, ThisBuildSaysItsAdvertsAreSimulatedAndHasNoAnalyticsToggle) {
+    PrivacyConsent::IsConsentNeeded();
+    const PrivacyDialog d = PrivacyConsent::BuildDialog();
+    using Kind = PrivacyDialog::Element::Kind;
+    EXPECT_EQ(d.title, "Privacy Policy");
+    ASSERT_EQ(d.elements.size(), 4u);
+    EXPECT_EQ(d.elements[0].text,
+              "This build collects no information about you.\nIts adverts are simulated, and no third party "
+              "is involved.");
+    ASSERT_EQ(d.elements[1].kind, Kind::Toggle);
+    const PrivacyDialog::Toggle& ads = d.elements[1].toggle;
+    EXPECT_EQ(ads.id, "consent-toggle-ads");
+    EXPECT_FALSE(ads.value);
+    for (bool on : {true, false})
+        EXPECT_EQ(ads.Description(on),
+                  "The adverts of this build are simulated by the game itself: nothing is "
+                  "collected and no identifier is used, whichever you choose.");
+    EXPECT_EQ(d.FindToggle(PrivacyConsent::AnalyticsToggleId), nullptr);
+    EXPECT_EQ(d.elements[2].kind, Kind::Text);
+    EXPECT_EQ(d.elements[2].text.rfind("For more information, please visit <b><a href=\"", 0), 0u);
+    EXPECT_EQ(d.elements[3].kind, Kind::Button);
+    for (const std::string& text : d.Texts()) {
+        EXPECT_EQ(text.find("opt-out"), std::string::npos) << text;
+        EXPECT_TRUE(OnlyAllowedMarkup(text)) << text;
+    }
+}
+
+TEST(ConsentServices, ReadTheBuildSettingsForm) {
+    EXPECT_EQ(ConsentServices::ParseList(""), std::vector<PolicyLink>{});
+    EXPECT_EQ(ConsentServices::ParseList("A=https://a.example|B B=https://b.example/p?x=1"),
+              (std::vector<PolicyLink>{{"A", "https://a.example"}, {"B B", "https://b.example/p?x=1"}}));
+    // Entries without a name or an address are left out.
+    EXPECT_EQ(ConsentServices::ParseList("=https://x.example|C|D=|E=https://e.example"),
+              (std::vector<PolicyLink>{{"E", "https://e.example"}}));
+    const ConsentServices build = ConsentServices::OfThisBuild();
+    EXPECT_TRUE(build.advertising.empty()) << "the web build's adverts are the development provider's";
+    EXPECT_FALSE(build.analytics.has_value());
+}
+
+TEST_F(ConsentTest, APublishedBuildNamesItsServicesInTheDialogsOrder) {
+    Publish();
     Store(R"({"advertising":1,"wasConsentShown":true})");
     PrivacyConsent::IsConsentNeeded();
     const PrivacyDialog d = PrivacyConsent::BuildDialog();
@@ -186,8 +268,10 @@ TEST_F(ConsentTest, TheDialogIsBuiltFromItsElementsInOrder) {
     EXPECT_TRUE(ads.descriptionFollowsState);
     EXPECT_EQ(ads.Description(true).rfind("You will receive relevant ads! ", 0), 0u);
     EXPECT_EQ(ads.Description(false).rfind("Our ad providers will collect data", 0), 0u);
-    EXPECT_NE(ads.Description(false).find(">AdMob</a>, <a "), std::string::npos);
+    EXPECT_NE(ads.Description(false).find("<a href=\"https://ads.example/partners\">AdMob</a>, <a "),
+              std::string::npos);
     EXPECT_NE(ads.Description(false).find(">Unity Ads</a> and <a "), std::string::npos);
+    EXPECT_NE(ads.Description(true).find(">Facebook</a>."), std::string::npos);
     ASSERT_EQ(d.elements[2].kind, Kind::Toggle);
     const PrivacyDialog::Toggle& analytics = d.elements[2].toggle;
     EXPECT_EQ(analytics.id, "consent-unity-toggle-ads");
@@ -217,6 +301,7 @@ class OptOutAddressTest : public ConsentTest, public ::testing::WithParamInterfa
 
 TEST_P(OptOutAddressTest, LinksOnlyAnHttpAddress) {
     const AddressCase& c = GetParam();
+    Publish();
     PrivacyConsent::IsConsentNeeded();
     // The first dialog is built before the answer arrives.
     EXPECT_NE(
@@ -235,7 +320,9 @@ TEST_P(OptOutAddressTest, LinksOnlyAnHttpAddress) {
                       "<b>Settings</b>. For more information read: <a href=\""),
             std::string::npos)
             << text;
-        EXPECT_NE(text.find(">Unity Privacy Policy </a>"), std::string::npos);
+        EXPECT_NE(
+            text.find("<a href=\"https://analytics.example/privacy\">Unity Analytics Privacy Policy </a>"),
+            std::string::npos);
     }
     EXPECT_TRUE(OnlyAllowedMarkup(text));
     EXPECT_EQ(PrivacyConsent::OptOutUrl(), std::optional<std::string>(c.ok ? c.answer : ""));
@@ -256,6 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{true, "", nullptr}, AddressCase{false, "network error", nullptr}));
 
 TEST_F(ConsentTest, ADialogOpenedAfterTheAnswerShowsTheLinkAndEveryTextUsesOnlyTheAllowedMarkup) {
+    Publish();
     PrivacyConsent::IsConsentNeeded();
     PrivacyConsent::ShowDialog();
     host.analytics.Answer(true, "https://analytics.example/optout");
@@ -274,6 +362,7 @@ TEST_F(ConsentTest, ADialogOpenedAfterTheAnswerShowsTheLinkAndEveryTextUsesOnlyT
     // Answers of an earlier game change nothing in this one.
     PrivacyConsent::IsConsentNeeded();
     PrivacyConsent::Reset();
+    Publish();
     host.analytics.Answer(true, "https://late.example/");
     EXPECT_FALSE(PrivacyConsent::OptOutUrl().has_value());
 }

@@ -67,6 +67,79 @@ INSTANTIATE_TEST_SUITE_P(Cases, OfflinePayoutTest,
                                            // A clock that went back pays nothing.
                                            AwayCase{-5000, 0, 0}));
 
+// The window says how long the player was away, and what that time paid a second, or why nothing.
+struct ReportCase {
+    const char* what;
+    std::int64_t away;
+    BigNumber fourthBuildingLevel; // 20 levels make 1,000 gold a second
+    BigNumber firstBuildingLevel;  // 1 gold a second a level
+    int offlinePoints;
+    const char* awayLine;
+    const char* rateLine;
+};
+class OfflineReportTest : public OfflineTest, public ::testing::WithParamInterface<ReportCase> {};
+
+TEST_P(OfflineReportTest, TheWindowSaysHowLongAndAtWhatRate) {
+    const ReportCase& c = GetParam();
+    PlayerData data = Producer(c.away, c.offlinePoints);
+    data.BuildingsCount[3].data = c.fourthBuildingLevel;
+    data.BuildingsCount[0].data = c.firstBuildingLevel;
+    Return(data);
+    ASSERT_TRUE(host.Visible(Welcome)) << c.what;
+    EXPECT_EQ(host.TextAt(std::string(Welcome) + "/awayText"), c.awayLine) << c.what;
+    EXPECT_EQ(host.TextAt(std::string(Welcome) + "/rateText"), c.rateLine) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OfflineReportTest,
+    ::testing::Values(
+        ReportCase{"two hours", 2 * 3600, BigNumber{20}, BigNumber::zero, 0, "You were away for 2 h.",
+                   "Paid 100 gold/s for 1 h 58 m: a tenth of your 1.00 K gold/s. The first 2 minutes away "
+                   "do not count."},
+        ReportCase{"a day and six hours", 30 * 3600, BigNumber{20}, BigNumber::zero, 0,
+                   "You were away for 1 d 6 h. Time away pays for 24 h at most.",
+                   "Paid 100 gold/s for 1 d: a tenth of your 1.00 K gold/s. The first 2 minutes away do not "
+                   "count."},
+        ReportCase{"with an offline bonus", 1120, BigNumber{20}, BigNumber::zero, 500,
+                   "You were away for 18 m 40 s.",
+                   "Paid 150 gold/s for 16 m 40 s: a tenth of your 1.00 K gold/s, raised by your offline "
+                   "bonus. The first 2 minutes away do not count."},
+        ReportCase{"four gold a second", 2 * 3600, BigNumber::zero, BigNumber{4}, 0, "You were away for 2 h.",
+                   "Away, buildings make a tenth of your 4 gold/s in whole gold, which is nothing. From 10 "
+                   "gold/s on, they earn while you are away."}));
+
+TEST_F(OfflineTest, AnAbsenceThatEarnedNothingExplainsItAndOffersNoAdvert) {
+    PlayerData data = Producer(2 * 3600);
+    data.BuildingsCount[3].data = BigNumber::zero;
+    data.BuildingsCount[0].data = BigNumber{4};
+    Return(data);
+    ASSERT_TRUE(host.Visible(Welcome));
+    EXPECT_EQ(Gold(), BigNumber::zero);
+    EXPECT_EQ(player().Data.LastPlayedTime, data.LastPlayedTime) << "nothing paid: the time is not taken";
+    EXPECT_FALSE(host.Visible(std::string(Welcome) + "/earnMoneyText"));
+    EXPECT_FALSE(host.Visible(std::string(Welcome) + "/hint"));
+    EXPECT_FALSE(host.Visible(std::string(Welcome) + "/advertObjects"));
+    ASSERT_TRUE(host.Visible(std::string(Welcome) + "/acceptButton"));
+    host.Advance(0.5);
+    ASSERT_TRUE(host.Click(std::string(Welcome) + "/acceptButton"));
+    host.Advance(0.5);
+    EXPECT_FALSE(host.Visible(Welcome));
+    // The next payout that earns something lists it under its heading, with the advert again.
+    SetLevel(3, BigNumber{20});
+    ASSERT_TRUE(game().GiveOfflineProductionReward(1000, false));
+    host.Step();
+    EXPECT_TRUE(host.Visible(std::string(Welcome) + "/hint"));
+    EXPECT_TRUE(host.Visible(std::string(Welcome) + "/advertObjects"));
+    EXPECT_EQ(WelcomeText(), Line(BigNumber::From(100'000), CurrencyType::NormalCoin));
+}
+
+TEST_F(OfflineTest, WithoutAnyProductionThereIsNothingToExplain) {
+    PlayerData data = Producer(2 * 3600);
+    data.BuildingsCount[3].data = BigNumber::zero;
+    Return(data);
+    EXPECT_FALSE(host.Visible(Welcome));
+}
+
 TEST_F(OfflineTest, ARecordThatWasNeverPausedHasNoAbsenceToPay) {
     PlayerData data = Producer(0);
     ASSERT_EQ(data.LastPlayedTime, 0);
@@ -94,6 +167,9 @@ TEST_F(OfflineTest, TheShopFormPaysTheHoursBoughtWithoutTheGraceAndReportsWhethe
     EXPECT_TRUE(host.Visible(std::string(Welcome) + "/acceptButton"));
     EXPECT_FALSE(host.Visible(std::string(Welcome) + "/advertObjects"));
     EXPECT_EQ(WelcomeText(), Line(BigNumber::From(720'000), CurrencyType::NormalCoin));
+    EXPECT_EQ(host.TextAt(std::string(Welcome) + "/awayText"), "You bought 2 h of production.");
+    EXPECT_EQ(host.TextAt(std::string(Welcome) + "/rateText"),
+              "Paid 100 gold/s for 2 h: a tenth of your 1.00 K gold/s.");
 
     // Nothing to pay: the shop learns it, and can give the gems back.
     SetLevel(3, BigNumber::zero);

@@ -174,10 +174,10 @@ TEST_F(StartUpTest, TheSettingsShowThePrivacyDialogAgainAndTaskButtonsWithoutAWi
     const auto* ads = host.consentDialog.shown[0].FindToggle(PrivacyConsent::AdsToggleId);
     ASSERT_NE(ads, nullptr);
     EXPECT_FALSE(ads->value) << "shows the stored answer";
-    // This game has the buildings, upgrade, army, artefact and spell windows; the rest come later.
-    for (const char* b : {"buildingBtn", "upgradeBtn", "unitsBtn", "artifactsBtn", "spellBtn"})
+    // Every task-bar button whose window this game has shows; the rest come later.
+    for (const char* b : {"buildingBtn", "upgradeBtn", "unitsBtn", "artifactsBtn", "spellBtn", "itemshopBtn"})
         EXPECT_TRUE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b;
-    for (const char* b : {"achievBtn", "itemshopBtn", "soulBtn"})
+    for (const char* b : {"achievBtn", "soulBtn"})
         EXPECT_FALSE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b;
 }
 

@@ -224,6 +224,22 @@ TEST(PlayerDataJson, FlagListsHoldEachNameOnceAndNoZeros) {
     EXPECT_EQ(read.data->Flags[1].flagName, "b");
 }
 
+// The credited purchases came after the record's other fields: a record without any keeps the text
+// it always had, and one with some carries them at the end.
+TEST(PlayerDataJson, CreditedPurchasesAreWrittenOnlyWhenThereAreSome) {
+    PlayerData d = FilledRecord(3);
+    const std::string without = PlayerDataJson::Write(d);
+    EXPECT_EQ(without.find("CreditedPurchases"), std::string::npos);
+    d.CreditedPurchases = {"store-1", "a \"quoted\" id"};
+    const std::string with = PlayerDataJson::Write(d);
+    EXPECT_EQ(with.substr(0, without.size() - 1), without.substr(0, without.size() - 1));
+    EXPECT_EQ(with.substr(without.size() - 1), R"(,"CreditedPurchases":["store-1","a \"quoted\" id"]})");
+    const auto read = PlayerDataJson::Read(with);
+    ASSERT_TRUE(read.data) << read.error;
+    EXPECT_EQ(read.data->CreditedPurchases, d.CreditedPurchases);
+    EXPECT_EQ(PlayerDataJson::Write(*read.data), with);
+}
+
 TEST(PlayerDataJson, RepairsAreListedInFieldOrderWhateverTheTextsOrder) {
     const auto read = PlayerDataJson::Read(
         R"({"Flags":[{"flagName":"a","bigValue":[1]},{"flagName":"a","bigValue":[2]}],"Points":[7],)"

@@ -50,27 +50,54 @@ INSTANTIATE_TEST_SUITE_P(Adverts, AdvertEndTest,
                                            // It could not be shown: the player reads why and cancels.
                                            EndCase{Result::Failed, 0, true}));
 
-TEST_F(AdRequestTest, NoAdvertReadyOrTooSlowShowsTheCannotRequestTextUntilCancelled) {
+TEST_F(AdRequestTest, ReadinessIsAskedUntilRequestDelayRunsOutAndAGivenUpRequestShowsNoAdvert) {
     host().adverts.ready = false;
+    adRequest->requestDelay = 10.0f;
     Request();
     EXPECT_TRUE(host().Visible(std::string(Panel) + "/requestText"));
     EXPECT_FALSE(host().Visible(std::string(Panel) + "/cannotRequestText"));
-    host().Advance(1.6);
+    host().Advance(4.0);
+    EXPECT_TRUE(adRequest->isRequesting) << "one check at 1.5 s would have given up already";
+    EXPECT_TRUE(host().adverts.showing.empty());
+    // An advert that loads late is shown while the request runs.
+    host().adverts.ready = true;
+    host().Advance(0.6);
+    ASSERT_EQ(host().adverts.showing.size(), 1u);
+    host().adverts.Finish(Result::Completed);
+    host().Step();
+    EXPECT_EQ(paid, 1);
+
+    // None ready before requestDelay: given up, and one that is ready after that is not shown.
+    host().adverts.ready = false;
+    Request();
+    host().Advance(9.8);
+    EXPECT_TRUE(adRequest->isRequesting);
+    host().Advance(0.3);
     EXPECT_FALSE(adRequest->isRequesting);
     EXPECT_FALSE(host().Visible(std::string(Panel) + "/requestText"));
     EXPECT_TRUE(host().Visible(std::string(Panel) + "/cannotRequestText"));
-
-    // A request that runs past requestDelay is given up before readiness is asked.
-    adRequest->requestDelay = 1.0f;
-    Request();
-    host().Advance(1.0);
-    EXPECT_TRUE(host().Visible(std::string(Panel) + "/cannotRequestText"));
-    ASSERT_TRUE(host().Click(std::string(Panel) + "/cancelButton"));
-    EXPECT_FALSE(host().Visible(Panel));
     host().adverts.ready = true;
     host().Advance(2);
-    EXPECT_TRUE(host().adverts.showing.empty()) << "hiding the panel ended its ready check";
-    EXPECT_EQ(paid, 0);
+    EXPECT_TRUE(host().adverts.showing.empty()) << "shown only while its request runs";
+    ASSERT_TRUE(host().Click(std::string(Panel) + "/cancelButton"));
+    EXPECT_FALSE(host().Visible(Panel));
+    EXPECT_EQ(paid, 1);
+}
+
+// However an advert provider misbehaves, one request pays at most once.
+TEST_F(AdRequestTest, ACompletionPaysOnceAndOnlyForTheAdvertOnScreen) {
+    Request();
+    adRequest->RewardedAdCompletedHandler();
+    EXPECT_EQ(paid, 0) << "no advert is on screen yet";
+    host().Advance(1.6);
+    ASSERT_EQ(host().adverts.showing.size(), 1u);
+    auto done = host().adverts.showing.front();
+    host().adverts.Finish(Result::Completed);
+    done(Result::Completed); // the provider reports the same advert twice
+    adRequest->RewardedAdCompletedHandler();
+    host().Step();
+    EXPECT_EQ(paid, 1);
+    EXPECT_FALSE(adRequest->successAction) << "taken before it ran";
 }
 
 TEST_F(AdRequestTest, TheDotsMoveEveryThreeTenthsAndCarryOnIntoTheNextRequest) {

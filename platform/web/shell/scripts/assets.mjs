@@ -1,6 +1,7 @@
-// The game's pictures and music in the web build: a Vite plugin that puts sprites/<name>.svg
-// (made from the Game Icons set by icons.mjs) and audio/<track>.mp3 (from assets/music) beside the
-// page, and serves the same files from the dev server.
+// The game's pictures and sounds in the web build: a Vite plugin that puts sprites/<name>.svg
+// (made from the Game Icons set by icons.mjs), audio/<track>.mp3 (from assets/music) and
+// audio/effects/<name>.wav (from assets/sounds) beside the page, and serves the same files from the
+// dev server.
 import { readFileSync, readdirSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -8,12 +9,16 @@ import { spriteSvgs } from "./icons.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const musicDir = resolve(here, "../../../../assets/music");
+const soundsDir = resolve(here, "../../../../assets/sounds");
 
 function collect() {
   const files = new Map();
   for (const [name, svg] of spriteSvgs()) files.set(`sprites/${name}.svg`, { type: "image/svg+xml", body: svg });
   for (const f of readdirSync(musicDir)) {
     if (f.endsWith(".mp3")) files.set(`audio/${f}`, { type: "audio/mpeg", body: readFileSync(join(musicDir, f)) });
+  }
+  for (const f of readdirSync(soundsDir)) {
+    if (f.endsWith(".wav")) files.set(`audio/effects/${f}`, { type: "audio/wav", body: readFileSync(join(soundsDir, f)) });
   }
   return files;
 }

@@ -12,6 +12,7 @@ import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { artefactSprites } from "./icons-artefacts.mjs";
 import { UPGRADE_SPRITES } from "./upgradeIcons.mjs";
+import { shopSprites } from "./icons-shop.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(import.meta.url);
@@ -160,7 +161,7 @@ export function spriteSvgs() {
   const size = set.width ?? 512;
   const out = new Map();
   const missing = [];
-  for (const [name, [icon, colour]] of Object.entries({ ...SPRITES, ...artefactSprites() })) {
+  for (const [name, [icon, colour]] of Object.entries({ ...SPRITES, ...artefactSprites(), ...shopSprites() })) {
     const glyph = set.icons[icon] ?? set.icons[set.aliases?.[icon]?.parent];
     if (!glyph) {
       missing.push(`${name} (icon "${icon}")`);

@@ -6,6 +6,8 @@ import './styles/upgrades.css';
 import './styles/demo.css';
 import './styles/artefacts.css';
 import './styles/skills.css';
+import './styles/shop.css';
+import './styles/screens.css';
 import { Host } from './host/Host';
 import { Input } from './input/Input';
 import { loadModule } from './module';

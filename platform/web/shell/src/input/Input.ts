@@ -122,6 +122,15 @@ export class Input {
       return;
     }
     if (e.repeat || e.isComposing) return;
+    // A layer of the page (advert, store sheet, consent) has the keys while it is open.
+    if (document.querySelector('#overlays > .tv-overlay')) return;
+    if (e.key === 'Enter' || e.key === ' ') {
+      // Space and Enter tap the world, but only while nothing else has the focus: inside a window
+      // they belong to it.
+      const focused = document.activeElement;
+      if (focused && focused !== document.body && focused !== this.stage) return;
+      e.preventDefault();
+    }
     const key = e.key.length === 1 ? e.key.toLowerCase() : e.key;
     if (!key || key === 'Unidentified') return;
     this.target.call((m) => withText(m, [key], (p, l) => m._tv_key(p, l)));

@@ -32,6 +32,59 @@ export interface RendererOptions {
 }
 
 const SVG_NS = 'http://www.w3.org/2000/svg';
+// What the game says of a node for assistive technology: its attribute names and the values each
+// may take (null: any text).
+const ACCESSIBLE: Record<string, { attribute: string; values: RegExp | null }> = {
+  label: { attribute: 'aria-label', values: null },
+  title: { attribute: 'title', values: null },
+  role: { attribute: 'role', values: /^(dialog|group|status|region|img|presentation)$/ },
+  live: { attribute: 'aria-live', values: /^(polite|assertive|off)$/ },
+  pressed: { attribute: 'aria-pressed', values: /^(true|false)$/ },
+  modal: { attribute: 'aria-modal', values: /^(true|false)$/ },
+  // A region whose texts the page reads out as they change (Announcer), named by their labels.
+  announce: { attribute: 'data-announce', values: /^(polite|off)$/ },
+};
+
+// Reads the changed texts of announcing regions out through one polite live region, at most once a
+// second: a currency that changes every second is told every second, never faster, and the latest
+// amount wins. The game writes no op for it.
+export class Announcer {
+  static readonly everyMs = 1000;
+  readonly region: HTMLDivElement;
+  private readonly pending = new Map<Element, string>();
+  private last = -Infinity;
+  private timer: ReturnType<typeof setTimeout> | null = null;
+
+  constructor() {
+    this.region = document.createElement('div');
+    this.region.id = 'tv-announcer';
+    this.region.className = 'tv-sr-only';
+    this.region.setAttribute('aria-live', 'polite');
+    document.body.appendChild(this.region);
+  }
+
+  /** A text changed in an announcing region: told under the name of what it belongs to. */
+  changed(el: Element, text: string): void {
+    const region = el.closest('[data-announce]');
+    if (!region || region.getAttribute('data-announce') !== 'polite') return;
+    const named = el.closest('[aria-label]');
+    const key = named && region.contains(named) ? named : el;
+    const name = key === el ? '' : `${key.getAttribute('aria-label')} `;
+    this.pending.set(key, `${name}${text.trim()}`);
+    if (this.timer === null) {
+      const wait = Math.max(0, this.last + Announcer.everyMs - performance.now());
+      this.timer = setTimeout(() => this.flush(), wait);
+    }
+  }
+
+  private flush(): void {
+    this.timer = null;
+    if (this.pending.size === 0) return;
+    this.region.textContent = [...this.pending.values()].join(', ');
+    this.pending.clear();
+    this.last = performance.now();
+  }
+}
 // Classes and names the game sends become class names and CSS variable names only when they are
 // plain identifiers.
 const IDENT = /^[A-Za-z_][A-Za-z0-9_-]*$/;
@@ -48,6 +101,11 @@ export class Renderer {
   private readonly nodes = new Map<number, NodeRec>();
   private readonly roots: NodeRec[] = [];
   private readonly resizeObserver: ResizeObserver | null = null;
+  // Dialogs shown in the order they opened, each with what had the focus before it; and the ones
+  // shown or hidden by the buffer being applied, settled once it is.
+  private readonly dialogs: { rec: NodeRec; returnTo: Element | null }[] = [];
+  private readonly dialogChanges: [NodeRec, boolean][] = [];
+  private readonly announcer = new Announcer();
 
   constructor(
     readonly stage: HTMLElement,
@@ -94,8 +152,35 @@ export class Renderer {
     } catch (e) {
       console.error('Thornvale: unreadable view ops; the screen stops here.', e);
       return false;
+    } finally {
+      this.settleFocus();
     }
     return true;
+  }
+
+  /**
+   * An opened window takes the focus and gives it back when it closes: to what had it before, or
+   * to the window below, so a keyboard player never loses their place.
+   */
+  private settleFocus(): void {
+    const changes = this.dialogChanges.splice(0);
+    let focus: HTMLElement | null = null;
+    for (const [rec, shown] of changes) {
+      const at = this.dialogs.findIndex((d) => d.rec === rec);
+      if (shown && at < 0 && this.nodes.has(rec.id)) {
+        this.dialogs.push({ rec, returnTo: document.activeElement });
+        rec.el.tabIndex = -1;
+        focus = rec.el;
+      } else if (!shown && at >= 0) {
+        const [{ returnTo }] = this.dialogs.splice(at, 1);
+        const active = document.activeElement;
+        if (active && active !== document.body && !rec.el.contains(active)) continue;
+        const back = returnTo instanceof HTMLElement && returnTo.isConnected && returnTo.getClientRects().length > 0;
+        focus = back ? (returnTo as HTMLElement) : (this.dialogs.at(-1)?.rec.el ?? null);
+        if (!focus && active instanceof HTMLElement && rec.el.contains(active)) active.blur();
+      }
+    }
+    focus?.focus({ preventScroll: true });
   }
 
   private need(id: number, code: number): NodeRec | null {
@@ -127,7 +212,12 @@ export class Renderer {
       case Op.SetText: {
         const [text] = op.payload;
         const rec = this.need(id, code);
-        if (rec) this.labelOf(rec).textContent = text;
+        if (rec) {
+          const label = this.labelOf(rec);
+          // The first text of a node is its start, not a change to tell.
+          if (label.textContent) this.announcer.changed(rec.el, text);
+          label.textContent = text;
+        }
         break;
       }
       case Op.SetColor: {
@@ -333,6 +423,7 @@ export class Renderer {
     rec.el.remove();
     const forget = (n: NodeRec) => {
       this.nodes.delete(n.id);
+      if (this.dialogs.some((d) => d.rec === n)) this.dialogChanges.push([n, false]);
       for (const c of n.children) forget(c);
     };
     forget(rec);
@@ -401,6 +492,7 @@ export class Renderer {
 
   private setActive(rec: NodeRec, on: boolean): void {
     rec.el.classList.toggle('tv-inactive', !on);
+    if (rec.el.getAttribute('role') === 'dialog') this.dialogChanges.push([rec, on]);
     // A CSS animation starts over when its element is shown again; the engine stopped every clip
     // below a hidden object, so the page stops them too.
     if (!on) this.stopClips(rec);
@@ -511,6 +603,17 @@ export class Renderer {
 
   private setAttr(rec: NodeRec, name: string, value: string): void {
     rec.attrs.set(name, value);
+    const accessible = ACCESSIBLE[name];
+    if (accessible) {
+      if (accessible.values && !accessible.values.test(value)) {
+        console.warn(`Thornvale: ${name} "${value}" on node ${rec.id} is not one the page knows; ignored.`);
+      } else if (value === '' && name !== 'label') {
+        rec.el.removeAttribute(accessible.attribute);
+      } else {
+        rec.el.setAttribute(accessible.attribute, value);
+      }
+      return;
+    }
     if (name === 'scroll') {
       // Normalised like the engine's scroll view: 1 is the top, 0 the bottom.
       const v = Math.min(1, Math.max(0, Number(value) || 0));

@@ -1,5 +1,12 @@
-// The background music: one audio element looping a track. Browsers refuse to start sound before
-// the player touched the page, so a refused start waits for the first touch or key.
+// The background music and the sound effects. The music is one audio element looping a track; the
+// effects are short buffers played through one Web Audio context, each decoded once, so a burst of
+// taps costs a few buffer sources and no new elements. Browsers refuse to start sound before the
+// player touched the page, so a refused start waits for the first touch or key.
+
+// At most this many effects sound at once, and one effect does not start again within this many
+// milliseconds: fast taps make a rattle, not a roar.
+const MAX_VOICES = 6;
+const MIN_REPEAT_MS = 45;
 
 export class LoopAudio {
   private el: HTMLAudioElement | null = null;
@@ -7,7 +14,18 @@ export class LoopAudio {
   private muted = false;
   private waitingForGesture = false;
 
-  constructor(private readonly folder: string) {}
+  private context: AudioContext | null = null;
+  private readonly buffers = new Map<string, Promise<AudioBuffer | null>>();
+  private readonly lastStart = new Map<string, number>();
+  private voices = 0;
+  /** Every effect started, by name, in order (what the browser tests read). */
+  readonly effectsPlayed: string[] = [];
+
+  constructor(private readonly folder: string) {
+    const unlock = () => void this.audioContext()?.resume().catch(() => undefined);
+    window.addEventListener('pointerdown', unlock, true);
+    window.addEventListener('keydown', unlock, true);
+  }
 
   playLoop(track: string): void {
     if (!track) return;
@@ -32,6 +50,53 @@ export class LoopAudio {
 
   isMuted(): boolean {
     return this.muted;
+  }
+
+  playEffect(name: string): void {
+    if (this.muted || !/^[a-z][a-z0-9-]*$/.test(name)) return;
+    const now = performance.now();
+    if (now - (this.lastStart.get(name) ?? -Infinity) < MIN_REPEAT_MS || this.voices >= MAX_VOICES) return;
+    const context = this.audioContext();
+    if (!context) return;
+    this.lastStart.set(name, now);
+    this.effectsPlayed.push(name);
+    void this.buffer(context, name).then((buffer) => {
+      // An effect that arrives late (its first decoding) is still wanted only shortly after.
+      if (!buffer || this.muted || performance.now() - now > 250) return;
+      const source = context.createBufferSource();
+      source.buffer = buffer;
+      source.connect(context.destination);
+      this.voices++;
+      source.onended = () => this.voices--;
+      source.start();
+    });
+  }
+
+  private audioContext(): AudioContext | null {
+    if (!this.context && typeof AudioContext !== 'undefined') {
+      try {
+        this.context = new AudioContext();
+      } catch {
+        return null;
+      }
+    }
+    return this.context;
+  }
+
+  private buffer(context: AudioContext, name: string): Promise<AudioBuffer | null> {
+    let pending = this.buffers.get(name);
+    if (!pending) {
+      const url = new URL(`${this.folder}effects/${name}.wav`, document.baseURI).href;
+      pending = fetch(url)
+        .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(`${r.status}`))))
+        .then((bytes) => context.decodeAudioData(bytes))
+        .catch(() => {
+          console.warn(`Thornvale: the sound effect "${name}" cannot be played.`);
+          return null;
+        });
+      this.buffers.set(name, pending);
+    }
+    return pending;
   }
 
   private start(): void {

@@ -13,9 +13,12 @@ import {
 import { Delivery } from './delivery';
 import { DevAdverts } from './devAdverts';
 import { DevStore } from './devStore';
+// The gem packs the development store sells: the game's own catalogue.
+import gemPacks from '../../../../../data/gempacks.json';
 import { LoopAudio } from './audio';
 import { MobileServicesKit, SocialSdk } from './kits';
 import { LocalPreferences } from './localPreferences';
+import { EngineLog } from './log';
 import type { PageServices } from './pageServices';
 import { RemoteSettings } from './remoteSettings';
 
@@ -39,9 +42,17 @@ export function createServices(settings: BuildSettings, overlays: HTMLElement) {
     remoteSettings,
     analytics: new Analytics(settings.analyticsOptOutUrl, deliver),
     adverts: new DevAdverts(overlays, deliver, settings.advertSeconds, settings.advertLoadMs),
-    purchases: new DevStore(overlays, deliver, settings.storePrices, settings.defaultPrice),
+    purchases: new DevStore(
+      overlays,
+      deliver,
+      settings.storePrices,
+      settings.defaultPrice,
+      gemPacks.packs,
+      typeof localStorage === 'undefined' ? null : localStorage,
+    ),
     consentDialog: new ConsentDialog(overlays, deliver),
     audio: new LoopAudio(settings.audioFolder),
+    log: new EngineLog(settings.developmentBuild),
     mobileServices: new MobileServicesKit(),
     socialSdk: new SocialSdk(deliver),
   } satisfies PageServices & { delivery: Delivery };

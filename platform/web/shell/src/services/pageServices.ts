@@ -41,13 +41,20 @@ export interface PageServices {
   purchases: {
     /** Each product's price, in order. */
     initialize(catalogue: StoreProduct[]): string[];
-    /** Answers with tv_purchase_done. */
+    /**
+     * Answers with tv_purchase_done: a completed purchase with its transaction id, a failed one with
+     * its reason. A completed purchase is delivered again at the next initialize until confirmed.
+     */
     buy(storeKey: string): void;
     restore(): void;
+    /** The game has credited and stored the purchase. */
+    confirm(transactionId: string): void;
   };
   /** Answers with tv_consent_done(request, answer). */
   consentDialog: { show(request: number, dialog: ConsentDialogContent): void };
-  audio: { playLoop(track: string): void; setMute(muted: boolean): void };
+  audio: { playLoop(track: string): void; setMute(muted: boolean): void; playEffect(name: string): void };
+  /** The engine's log lines: 0 info, 1 warning, 2 error. */
+  log: { write(level: number, text: string): void };
   mobileServices: { initialize(): boolean };
   socialSdk: {
     /** Answers with tv_social_init_done. */

@@ -1,5 +1,7 @@
-// A small static server for the built web game. Usage: node serve.mjs [DIR] [PORT]; port 0 picks
-// a free one. It prints "serving http://127.0.0.1:PORT/" once it listens.
+// A small static server for the built web game, used by ./run and the browser tests.
+// Usage: node scripts/serve.mjs [DIR] [PORT] [HOST]; port 0 picks a free one, the host is 127.0.0.1
+// unless given (0.0.0.0 serves the local network too). It prints "serving http://HOST:PORT/" once
+// it listens, or why it cannot and exits with status 1. Several can serve one folder at once.
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -16,13 +18,14 @@ const TYPES = {
   '.png': 'image/png',
   '.webp': 'image/webp',
   '.mp3': 'audio/mpeg',
+  '.wav': 'audio/wav',
   '.ogg': 'audio/ogg',
   '.woff2': 'font/woff2',
   '.webmanifest': 'application/manifest+json',
 };
 
-/** Serves root on 127.0.0.1; resolves to { server, url } once it listens. */
-export function serve(root, port = 0) {
+/** Serves root on host; resolves to { server, url } once it listens. */
+export function serve(root, port = 0, host = '127.0.0.1') {
   const base = resolve(root);
   const server = createServer((req, res) => {
     let path;
@@ -53,14 +56,19 @@ export function serve(root, port = 0) {
   });
   return new Promise((done, fail) => {
     server.once('error', fail);
-    server.listen(port, '127.0.0.1', () => {
-      done({ server, url: `http://127.0.0.1:${server.address().port}/` });
+    server.listen(port, host, () => {
+      done({ server, url: `http://${host}:${server.address().port}/` });
     });
   });
 }
 
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
-  const root = process.argv[2] ?? fileURLToPath(new URL('../../platform/web/shell/dist', import.meta.url));
-  const { url } = await serve(root, Number(process.argv[3] ?? 0));
-  console.log(`serving ${url}`);
+  const root = process.argv[2] ?? fileURLToPath(new URL('../platform/web/shell/dist', import.meta.url));
+  try {
+    const { url } = await serve(root, Number(process.argv[3] ?? 0), process.argv[4] ?? '127.0.0.1');
+    console.log(`serving ${url}`);
+  } catch (e) {
+    console.error(e.code === 'EADDRINUSE' ? `port ${process.argv[3]} is in use` : `cannot serve: ${e.message}`);
+    process.exit(1);
+  }
 }
