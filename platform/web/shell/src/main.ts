@@ -8,6 +8,7 @@ import './styles/artefacts.css';
 import './styles/skills.css';
 import './styles/shop.css';
 import './styles/screens.css';
+import './styles/tutorial.css';
 import { Host } from './host/Host';
 import { Input } from './input/Input';
 import { loadModule } from './module';
