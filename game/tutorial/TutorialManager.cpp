@@ -45,6 +45,19 @@ void TutorialManager::EndTutorial() {
 
 void TutorialManager::SetTutorialCompleteIfStarted() {
     _halfDone.assign(tutorialStateList.size(), false);
+    // The faction lesson has begun before any faction can be chosen, so a record with a faction and
+    // no lesson begun was written before the lessons existed: that player has learnt the game.
+    Player* player = Player::Instance();
+    bool noneBegun = player && player->Data.Faction != FactionType::None;
+    for (TutorialState* state : tutorialStateList)
+        noneBegun = noneBegun && state && state->GetProgress() == 0;
+    if (noneBegun && !tutorialStateList.empty()) {
+        Engine::Log::Info("The record has a faction and no lesson begun: the lessons count as done.");
+        for (TutorialState* state : tutorialStateList)
+            state->CompleteState(false);
+        RefreshInterface();
+        return;
+    }
     for (std::size_t i = 0; i < tutorialStateList.size(); ++i) {
         TutorialState* state = tutorialStateList[i];
         if (!state) continue;

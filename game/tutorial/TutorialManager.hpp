@@ -33,7 +33,8 @@ public:
     // At the end of loading: a lesson left half-done starts again from its first action. When the
     // loading window has closed and a faction is chosen, the faction lesson is done, the first
     // lesson goes on if it is not done, and otherwise the first lesson that was half-done goes on
-    // (their starting events may never come again: the first lesson's is the faction choice).
+    // (their starting events may never come again: the first lesson's is the faction choice). A
+    // record with a faction and no lesson begun predates the lessons: they all count as done.
     void SetTutorialCompleteIfStarted();
 
     // Empty or repeated flag names, and a list that is not the eight states: one error each.

@@ -21,6 +21,7 @@ public:
 
     // Every window of windows is in this build of the interface.
     bool HasItsWindows() const;
+    bool CanRun() const override { return HasItsWindows(); }
 
 protected:
     // Registers the script's actions; the first one only acts when the lesson's windows exist.

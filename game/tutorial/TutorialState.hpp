@@ -31,6 +31,8 @@ public:
     // the first lesson, not yet done): it goes on from its first action, since the event that
     // started it may never come again.
     virtual void ResumeAfterLoading() { PerformNextAction(); }
+    // Whether this build has what the lesson needs to start (a script needs its windows).
+    virtual bool CanRun() const { return true; }
 
 protected:
     // Appends the lesson's actions in order; called once when the object first becomes active.

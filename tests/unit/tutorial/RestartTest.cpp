@@ -1,5 +1,6 @@
 #include "game/army/UnitWindow.hpp"
 #include "game/soul/FactionSelectWindow.hpp"
+#include "game/tutorial/TutorialScript.hpp"
 #include "tests/unit/tutorial/LessonsFixture.hpp"
 
 using namespace Testing;
@@ -193,5 +194,73 @@ TEST_F(LessonsTest, AFactionReloadShowsAgainWhatTheLessonsUnderWayRevealed) {
     EXPECT_EQ(Progress(5), 3);
     EXPECT_EQ(Progress(6), 8);
 }
+
+// A lesson that waits for a window this build lacks never starts; the buttons it would reveal
+// show, so their windows can still be reached.
+TEST_F(LessonsTest, ALessonThatCannotStartInThisBuildHoldsNoButtonBack) {
+    PlayerData data;
+    data.Faction = FactionType::Human;
+    const auto& flags = TutorialCatalogue::Get().lessons;
+    for (int lesson : {7, 0, 1, 2})
+        data.Flags.push_back({flags[static_cast<std::size_t>(lesson)].flag, BigNumber{100}});
+    StoreConsent();
+    StoreRecord(data);
+    Start();
+    Load();
+    host.Advance(0.5);
+    ASSERT_FALSE(ShowsButton("spellBtn")) << "the spells lesson has not begun";
+
+    auto* spells = dynamic_cast<TutorialScript*>(scene.tutorial.manager->GetState(3));
+    ASSERT_NE(spells, nullptr);
+    spells->windows.push_back("NoSuchWindow");
+    scene.ui.taskbar->SetInterfaceBasedOnTutorialComplete();
+    host.Step();
+    EXPECT_TRUE(ShowsButton("spellBtn"));
+    EXPECT_FALSE(ShowsButton("unitsBtn")) << "a lesson that can start still holds its buttons";
+
+    GiveGold(1, BigNumberPostfix::T);
+    BuyBuilding(5);
+    host.Advance(0.5);
+    EXPECT_EQ(Progress(3), 0);
+    EXPECT_FALSE(Shows(Panel));
+}
+
+// A record with a faction and no lesson begun was written before the lessons existed (the faction
+// lesson begins before any choice): its player is not taught the game again.
+struct OldRecord {
+    const char* what;
+    FactionType faction;
+    bool factionLessonBegun;
+    bool done;
+};
+const OldRecord OldRecords[] = {
+    {"FactionNoLesson", FactionType::Orc, false, true},
+    {"FactionLessonAtItsReload", FactionType::Orc, true, false},
+    {"NoFaction", FactionType::None, false, false},
+};
+class BeforeTheLessonsTest : public LessonsTest, public ::testing::WithParamInterface<OldRecord> {};
+
+TEST_P(BeforeTheLessonsTest, ARecordFromBeforeTheLessonsCountsThemDone) {
+    const OldRecord& c = GetParam();
+    PlayerData data;
+    data.Faction = c.faction;
+    if (c.factionLessonBegun) data.Flags.push_back({TutorialCatalogue::Get().lessons[7].flag, BigNumber{2}});
+    StoreConsent();
+    StoreRecord(data);
+    Start();
+    Load();
+    ASSERT_TRUE(host.StepUntil([&] { return !host.Visible("UI/Windows/LoadingWindow"); }, 2));
+    host.Advance(0.5);
+    for (int lesson = 0; lesson < TutorialManager::StateCount; ++lesson)
+        EXPECT_EQ(Progress(lesson) == 100, c.done || (c.factionLessonBegun && lesson == 7)) << lesson;
+    EXPECT_EQ(ShowsButton("buildingBtn"), c.done);
+    EXPECT_EQ(ShowsButton("soulBtn"), c.done);
+    EXPECT_EQ(Shows(Panel), !c.done) << "the faction choice or the first lesson speaks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, BeforeTheLessonsTest, ::testing::ValuesIn(OldRecords),
+                         [](const ::testing::TestParamInfo<OldRecord>& param) {
+                             return std::string(param.param.what);
+                         });
 
 } // namespace

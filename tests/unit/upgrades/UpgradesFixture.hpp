@@ -11,10 +11,9 @@
 #include "game/flow/PlayerBuildings.hpp"
 #include "game/player/Point.hpp"
 #include "game/player/SaveCodec.hpp"
-#include "game/tutorial/TutorialCatalogue.hpp"
-#include "game/tutorial/TutorialState.hpp"
 #include "game/scene/MainScene.hpp"
 #include "game/soul/FactionSelectWindow.hpp"
+#include "game/tutorial/TutorialCatalogue.hpp"
 #include "game/tutorial/TutorialManager.hpp"
 #include "game/tutorial/TutorialState.hpp"
 #include "game/upgrades/UpgradeCatalogue.hpp"
@@ -73,7 +72,10 @@ protected:
 
     // A new game from data, loaded to the end of its start-up.
     void Begin(const PlayerData& data) {
-        Start({{PrivacyConsent::PolicyPrefsKey(), R"({"advertising":2,"wasConsentShown":true})"}}, &data);
+        PlayerData record = data;
+        // The stand-ins' faction lesson is done: the record is one of a player who met the lessons.
+        if (withLessons) record.Flags.push_back({"lesson7", BigNumber{TutorialState::Complete}});
+        Start({{PrivacyConsent::PolicyPrefsKey(), R"({"advertising":2,"wasConsentShown":true})"}}, &record);
     }
     // The game closed (nothing more reaches the store) and started again.
     void Restart() {
