@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/flow/GameManager.hpp"
+#include "game/numbers/ArithmeticSeries.hpp"
 #include "game/player/Player.hpp"
 
 BigNumber Unit::GetUnitPrice(const BigNumber& level) const {
@@ -10,6 +11,33 @@ BigNumber Unit::GetUnitPrice(const BigNumber& level) const {
     const Player* player = Player::Existing();
     return GetUnitPrice(level, gm ? gm->BuyCount : BigNumber::one,
                         player ? player->GetPoint(PointType::UnitCostReduce) : 0);
+}
+
+Unit::Offer Unit::GetOffer(const BigNumber& level) const {
+    const GameManager* gm = GameManager::Existing();
+    const Player* player = Player::Existing();
+    const int reduce = player ? player->GetPoint(PointType::UnitCostReduce) : 0;
+    if (!gm || !gm->BuyMax || !player || reduce >= 1000) {
+        // Free units have no "as many as affordable": Max buys the selector's count, one.
+        const BigNumber count = gm ? gm->BuyCount : BigNumber::one;
+        return {count, GetUnitPrice(level, count, reduce)};
+    }
+    const BigNumber gold = player->GetCurrencyValue(CurrencyType::NormalCoin);
+    const BigNumber base = Price.GetMoney(), step = PriceIncreasePerLevel.GetMoney();
+    // The full price's count is always affordable at the reduced price; the count for the gold
+    // the reduction frees is taken only when its rounded price really is affordable.
+    BigNumber count = ArithmeticSeries::MaxAffordable(base, step, level, gold);
+    if (reduce > 0) {
+        // BigNumber's division keeps too few digits for this; a double's 53 bits are plenty.
+        const double stretched = ExactValue::From(gold).ToDouble() * 1000.0 / (1000.0 - reduce);
+        BigNumber more = ArithmeticSeries::MaxAffordable(base, step, level,
+                                                         ExactValue::FromDouble(stretched).ToBigNumber());
+        // The reduced price is rounded: one fewer may be what the gold really buys.
+        if (more > count && GetUnitPrice(level, more, reduce) > gold) more = more - BigNumber::one;
+        if (more > count && GetUnitPrice(level, more, reduce) <= gold) count = more;
+    }
+    if (count == BigNumber::zero) count = BigNumber::one;
+    return {count, GetUnitPrice(level, count, reduce)};
 }
 
 BigNumber Unit::GetUnitPrice(const BigNumber& level, const BigNumber& buyCount, int unitCostReduce) const {

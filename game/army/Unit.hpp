@@ -28,6 +28,13 @@ struct Unit {
     MoneyProto Price;
     MoneyProto PriceIncreasePerLevel;
 
+    struct Offer {
+        BigNumber count;
+        BigNumber price;
+    };
+    // What one press buys with level owned: GameManager::BuyCount units, or under GameManager::BuyMax
+    // as many as the gold affords (one when it affords none), at the reduced batch price.
+    Offer GetOffer(const BigNumber& level) const;
     // Gold for a batch of GameManager::BuyCount units with level owned, lowered by the player's
     // UnitCostReduce.
     BigNumber GetUnitPrice(const BigNumber& level) const;

@@ -2,6 +2,7 @@
 
 #include "game/army/Army.hpp"
 #include "game/numbers/MoneyParser.hpp"
+#include "game/numbers/MoneyText.hpp"
 #include "game/player/Player.hpp"
 
 namespace UI::Windows {
@@ -25,13 +26,13 @@ void UnitItem::SetProperties(const Unit& unit, Engine::Events::ActionTwo buyActi
 void UnitItem::RefreshUnitItem() {
     const Player* player = Player::Instance();
     const BigNumber level = player ? Army::GetUnitLevel(*player, myUnit) : BigNumber::zero;
-    const BigNumber price = myUnit.GetUnitPrice(level);
-    if (player && player->GetCurrencyValue(CurrencyType::NormalCoin) < price)
+    const Unit::Offer offer = myUnit.GetOffer(level);
+    if (player && player->GetCurrencyValue(CurrencyType::NormalCoin) < offer.price)
         SetUnavailable();
     else
         SetAvailable();
     SetLevel(level);
-    SetPrice(price);
+    SetOffer(offer);
 }
 
 void UnitItem::SetAvailable() {
@@ -72,13 +73,10 @@ void UnitItem::SetStat(UnitStats statType, const BigNumberSigned& value) {
     text->SetText(_buffer);
 }
 
-void UnitItem::SetPrice(const BigNumber& price) {
+void UnitItem::SetOffer(const Unit::Offer& offer) {
     if (!priceText) return;
-    _buffer.assign("Buy: ");
-    // The money text without its trailing blank, as on the other rows.
-    const std::size_t start = _buffer.size();
-    MoneyParser::AppendTo(_buffer, price, "");
-    if (_buffer.size() > start) _buffer.pop_back();
+    _buffer.clear();
+    MoneyText::AppendPriceLabel(_buffer, "Buy", offer.count, offer.price);
     priceText->SetText(_buffer);
 }
 

@@ -39,7 +39,8 @@ public:
     void SetIcon(std::string_view unitIcon);
     void SetLevel(const BigNumber& level);
     void SetStat(UnitStats statType, const BigNumberSigned& value);
-    void SetPrice(const BigNumber& price);
+    // "Buy: 10" for one unit, "Buy ×10: 185" for a batch.
+    void SetOffer(const Unit::Offer& offer);
 
 private:
     std::string _buffer;

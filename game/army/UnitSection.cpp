@@ -56,9 +56,10 @@ void UnitSection::BuyUnit(const std::any& unitObject, const std::any& unitItemOb
         if (notify) notify->ShowNotify();
         return;
     }
-    if (!gm->RemoveCurrency(unit->GetUnitPrice(Army::GetUnitLevel(*player, *unit)), CurrencyType::NormalCoin))
-        return;
-    Army::AdvanceUnit(*player, *unit, gm->BuyCount);
+    // The offer is made again at the press, from the gold held now.
+    const Unit::Offer offer = unit->GetOffer(Army::GetUnitLevel(*player, *unit));
+    if (!gm->RemoveCurrency(offer.price, CurrencyType::NormalCoin)) return;
+    Army::AdvanceUnit(*player, *unit, offer.count);
     if (item && *item) (*item)->RefreshUnitItem();
     RefreshArmyStats();
 }

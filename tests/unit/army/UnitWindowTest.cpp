@@ -1,4 +1,5 @@
 #include "tests/unit/army/ArmyFixture.hpp"
+#include "game/buildings/BuyCountWindow.hpp"
 
 using namespace Testing;
 
@@ -80,11 +81,13 @@ TEST_F(UnitWindowTest, RecruitingPaysForTheBatchAndTheArmyFollows) {
     Give(BigNumber{0, 200});
     host.Step();
     // 10 + 11 + ... + 19.
-    EXPECT_EQ(host.TextAt(Row(0, "buyButton/unitPrice")), "Buy: 145");
+    EXPECT_EQ(host.TextAt(Row(0, "buyButton/unitPrice")), "Buy \xC3\x97"
+                                                          "10: 145");
     ASSERT_TRUE(host.Click(Row(0, "buyButton")));
     EXPECT_EQ(Gold(), (BigNumber{855, 199}));
     EXPECT_EQ(host.TextAt(Row(0, "texts/levelText")), "Level: 10 ");
-    EXPECT_EQ(host.TextAt(Row(0, "buyButton/unitPrice")), "Buy: 245");
+    EXPECT_EQ(host.TextAt(Row(0, "buyButton/unitPrice")), "Buy \xC3\x97"
+                                                          "10: 245");
     EXPECT_EQ(host.TextAt(Stat("totalCountText")), "Total Count: 10 ");
     EXPECT_EQ(host.TextAt(Stat("strText")), "Strength: 10 ");
     EXPECT_EQ(host.TextAt(Stat("rapText")), "Rapidity: 30 ");
@@ -104,6 +107,36 @@ TEST_F(UnitWindowTest, RecruitingPaysForTheBatchAndTheArmyFollows) {
     window().unitSection->BuyUnit(std::any(item->myUnit), std::any(item));
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(player().GetUnitLevel(FactionType::Elf, 5), BigNumber::zero);
+}
+
+TEST_F(UnitWindowTest, MaxRecruitsWhatTheGoldAffordsAlsoWithACostReduction) {
+    Open();
+    scene.buyCountWindow->SaveBuyCount(scene.buyCountWindow->maxBuyCountPosition, true);
+    host.Step();
+    EXPECT_EQ(host.TextAt(Row(0, "buyButton/unitPrice")), "Buy: 10");
+    EXPECT_FALSE(host.Interactable(Row(0, "buyButton")));
+    // 1,000 gold: 10 + 11 + ... + 45 = 990 buys 36 scouts; a 37th costs 46.
+    Give(BigNumber{0, 1});
+    host.Step();
+    EXPECT_EQ(host.TextAt(Row(0, "buyButton/unitPrice")), "Buy \xC3\x97"
+                                                          "36: 990");
+    ASSERT_TRUE(host.Click(Row(0, "buyButton")));
+    EXPECT_EQ(player().GetUnitLevel(FactionType::Elf, 0), BigNumber{36});
+    EXPECT_EQ(Gold(), BigNumber{10});
+    EXPECT_EQ(host.TextAt(Row(0, "buyButton/unitPrice")), "Buy: 46");
+
+    // 10 % off with 1,900 gold: 33 more (46 + ... + 78 = 2,046 in full, about 1,841 reduced); a
+    // 34th takes it to about 1,912. The full price would allow only 31.
+    player().AddPoint(PointType::UnitCostReduce, 100);
+    Give(BigNumber{890, 1});
+    host.Step();
+    const BigNumber gold = Gold();
+    ASSERT_TRUE(host.Click(Row(0, "buyButton")));
+    const BigNumber bought = player().GetUnitLevel(FactionType::Elf, 0) - BigNumber{36};
+    const Unit& scout = window().unitSection->unitItemList[0]->myUnit;
+    EXPECT_EQ(bought, BigNumber{33});
+    EXPECT_EQ(gold - Gold(), scout.GetUnitPrice(BigNumber{36}, bought, 100));
+    EXPECT_LT(Gold(), scout.GetUnitPrice(BigNumber{36} + bought, BigNumber::one, 100));
 }
 
 TEST_F(UnitWindowTest, AGoldChangeRedrawsOnlyWhatItChanges) {
