@@ -152,6 +152,11 @@ void HostInput::ToTextField(const Event& e) const {
         f->HostFocus(e.flag);
 }
 
+std::uint32_t HostInput::PointerNode(int pointerId) const {
+    auto it = _pointerNodes.find(pointerId);
+    return it == _pointerNodes.end() ? 0 : it->second.node;
+}
+
 bool HostInput::CatchesInput(std::uint32_t node) const {
     if (node == 0) return false;
     GameObject* o = _runtime.FindById(node);

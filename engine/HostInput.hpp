@@ -46,6 +46,8 @@ public:
     Vec2 MousePosition() const { return _mousePosition; }
     bool KeyDownThisFrame(std::string_view key) const;
     bool IsPointerOverUI(int pointerId) const;
+    // The node the pointer went down on (or moved onto), 0 for the world or an unknown pointer.
+    std::uint32_t PointerNode(int pointerId) const;
     bool IsTextInputFocused() const { return _focusedInput != 0; }
 
 private:

@@ -25,6 +25,9 @@ bool GetKeyDown(std::string_view key) {
 bool IsPointerOverUI(int pointerId) {
     return Runtime::Current().IsPointerOverUI(pointerId);
 }
+std::uint32_t PointerNode(int pointerId) {
+    return Runtime::Current().PointerNode(pointerId);
+}
 bool IsTextInputFocused() {
     return Runtime::Current().IsTextInputFocused();
 }

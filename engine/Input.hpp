@@ -28,6 +28,8 @@ Vec2 MousePosition();
 bool GetKeyDown(std::string_view key);
 // Whether the pointer (a touch's finger id, or -1 for the mouse) is over a node that catches input.
 bool IsPointerOverUI(int pointerId = -1);
+// The node the pointer (a finger id, or -1 for the mouse) went down on, 0 for the world.
+std::uint32_t PointerNode(int pointerId = -1);
 // Whether a text field has the keyboard focus (its keystrokes are not game keys).
 bool IsTextInputFocused();
 } // namespace Input

@@ -165,6 +165,7 @@ public:
     Vec2 MousePosition() const { return _input.MousePosition(); }
     bool KeyDownThisFrame(std::string_view key) const { return _input.KeyDownThisFrame(key); }
     bool IsPointerOverUI(int pointerId) const { return _input.IsPointerOverUI(pointerId); }
+    std::uint32_t PointerNode(int pointerId) const { return _input.PointerNode(pointerId); }
     bool IsTextInputFocused() const { return _input.IsTextInputFocused(); }
     // Whether a click on the object would be stopped by a click blocker drawn above it.
     bool IsBlocked(const GameObject& object) const { return _clicks.IsBlocked(object); }

@@ -58,4 +58,7 @@ build_web() {
   # hands out a half-written site.
   (cd "$THORNVALE_ROOT/platform/web/shell" && npx vite build --logLevel warn --outDir dist.next &&
     rm -rf dist.old && { [ ! -d dist ] || mv dist dist.old; } && mv dist.next dist && rm -rf dist.old) || return 1
+  # The same site as a development build (debug console on), for the browser tests that use it.
+  (cd "$THORNVALE_ROOT/platform/web/shell" && VITE_DEVELOPMENT_BUILD=true npx vite build --logLevel warn \
+    --outDir "$THORNVALE_ROOT/build/web-development" --emptyOutDir) || return 1
 }

@@ -209,6 +209,19 @@ void GameManager::SetBuyCount(const BigNumber& count, int index, bool saveData) 
     }
 }
 
+// --- the soul reset -----------------------------------------------------------------------------
+
+void GameManager::SoulReset(bool abandon) {
+    Player* player = Player::Instance();
+    if (!player) return;
+    AddFlag(abandon ? "soulAbandon" : "soulTravel", BigNumber::one, true);
+    FactionManager* factions = FactionManager::Existing();
+    if (factions) factions->ResetFactionProperties();
+    player->SoulReset(abandon);
+    if (factions) factions->OnChangeFaction();
+    if (routes.refreshUserInterface) routes.refreshUserInterface();
+}
+
 // --- start-up and time away ----------------------------------------------------------------------
 
 void GameManager::SetAfterLoad() {

@@ -102,6 +102,13 @@ public:
     void RefreshTotalEfficiency();
     void SetBuyCount(const BigNumber& count, int index, bool saveData);
 
+    // --- the soul reset -------------------------------------------------------------------------
+    // A soul travel (abandon false) or abandonment: counted in its achievement flag, every world's
+    // production stopped, the record rebuilt (Player::SoulReset), the worlds emptied, and the
+    // screen of a game without a faction (routes.refreshUserInterface: the game windows close, the
+    // task bar hides, the faction choice opens).
+    void SoulReset(bool abandon);
+
     // --- start-up and time away ----------------------------------------------------------------
     // The last step of the start-up sequence.
     void SetAfterLoad();

@@ -411,6 +411,58 @@ void Player::SaveLastPlayedTime() {
     Synchronise();
 }
 
+// --- soul and the resets -------------------------------------------------------------------------
+
+void Player::AdvanceSoul(const BigNumber& value) {
+    Data.Soul = Data.Soul + value;
+    Synchronise();
+}
+
+void Player::SoulReset(bool abandon) {
+    Synchronise(); // the live currencies and flags into the record they are taken from
+    PlayerData old = std::move(Data);
+    PlayerData fresh;
+    // A travel keeps every currency but gold; an abandonment only the gems.
+    const auto gem = static_cast<std::size_t>(CurrencyType::Gem);
+    if (!abandon) {
+        fresh.Currencies = std::move(old.Currencies);
+        fresh.Currencies.resize(PlayerData::CurrencyCount);
+        fresh.Currencies[static_cast<std::size_t>(CurrencyType::NormalCoin)].Value = BigNumber::zero;
+    } else if (gem < old.Currencies.size()) {
+        fresh.Currencies[gem] = old.Currencies[gem];
+    }
+    fresh.Achievements = std::move(old.Achievements);
+    fresh.Artefacts = std::move(old.Artefacts);
+    fresh.Soul = old.Soul;
+    fresh.Flags = std::move(old.Flags);
+    fresh.FactionUpgrades = std::move(old.FactionUpgrades);
+    fresh.ShopBoosts = old.ShopBoosts;
+    fresh.CreditedPurchases = std::move(old.CreditedPurchases);
+    // Copied as stored, not through SetPoint: setting SoulMana would cut the fresh Mana down to it.
+    for (PointType p : Point::GetSoulPoints()) {
+        const auto i = static_cast<std::size_t>(p);
+        if (i < old.Points.size()) fresh.Points[i] = old.Points[i];
+    }
+    // The choices the player made about the game itself, which the live state keeps too.
+    fresh.SoundMute = old.SoundMute;
+    fresh.BuyCountIndex = old.BuyCountIndex;
+    // Play goes on: a new record without a time would read as never played (or, read as a time,
+    // as decades away).
+    fresh.LastPlayedTime = GetCurrentTime();
+    ReplaceData(std::move(fresh));
+    Save();
+}
+
+void Player::Reset() {
+    PlayerData fresh;
+    // The receipts of gem packs already paid are no progress: without them a pack the store still
+    // holds unconfirmed would be paid again at the next start.
+    fresh.CreditedPurchases = std::move(Data.CreditedPurchases);
+    fresh.LastPlayedTime = GetCurrentTime();
+    ReplaceData(std::move(fresh));
+    Save();
+}
+
 // --- points --------------------------------------------------------------------------------------
 
 std::int32_t* Player::PointSlot(PointType pointType) {

@@ -107,6 +107,20 @@ public:
     std::int32_t GetCurrentTime() const;
     void SaveLastPlayedTime();
 
+    // --- soul and the resets -----------------------------------------------------------------
+    BigNumber GetSoulLevel() const { return Data.Soul; }
+    void AdvanceSoul(const BigNumber& value);
+    // A soul reset: a new record keeping what outlives it (gems, achievements, artefacts with
+    // their levels, the soul level, flags, faction upgrades, shop boosts, the credited gem packs,
+    // the soul points as stored, the sound and buy-amount settings; a travel also keeps every
+    // currency but gold),
+    // stamped with the current time and written at once. Bonuses that live outside the fresh
+    // points come back with the next faction choice.
+    void SoulReset(bool abandon);
+    // The full reset: a new record that keeps only the credited gem packs' receipts, stamped with
+    // the current time, written.
+    void Reset();
+
     // --- points ------------------------------------------------------------------------------
     // The stored value, 0 when it is below 1.
     std::int32_t GetExactPointValue(PointType pointType) const;

@@ -1,11 +1,13 @@
 #include "game/scene/Catalogues.hpp"
 
+#include "game/achievements/AchievementData.hpp"
 #include "game/army/UnitManager.hpp"
 #include "game/artefacts/ArtefactCatalogue.hpp"
 #include "game/buildings/BuyCountWindow.hpp"
 #include "game/flow/FactionCatalogue.hpp"
 #include "game/skills/SkillCatalogue.hpp"
 #include "game/soul/FactionSelectWindow.hpp"
+#include "game/soul/SoulData.hpp"
 #include "game/tutorial/TutorialCatalogue.hpp"
 #include "game/tutorial/TutorialTexts.hpp"
 #include "game/upgrades/UpgradeCatalogue.hpp"
@@ -60,8 +62,10 @@ const std::vector<CatalogueEntry>& Catalogues() {
              UI::Windows::BuyCountWindow::LoadBuyCounts(reader);
              return reader.Problems();
          }},
-        // The game's own catalogue, read once: the check and the game see the same records.
+        // The game's own catalogues, read once: the check and the game see the same records.
         {FactionCatalogue::Folder, [] { return FactionCatalogue::Get().Problems(); }},
+        {SoulData::File, [] { return SoulData::Problems(); }},
+        {Achievements::AchievementData::File, [] { return Achievements::AchievementData::Problems(); }},
         {ArtefactCatalogue::File, [] { return ArtefactCatalogue::Get().Problems(); }},
         {UnitCatalogue::Folder,
          [] {

@@ -25,6 +25,8 @@ MainScene BuildMainScene(Engine::Runtime& runtime) {
     Wiring::ConnectTutorial(*scene.gameManager, scene.ui, scene.tutorial);
 
     Parts::AddBuildings(runtime, scene);
+    Parts::AddSoul(runtime, scene);
+    Parts::AddAchievements(runtime, scene);
     Parts::AddArmy(runtime, scene);
     Parts::AddFactionChoice(runtime, scene);
     Parts::AddWelcome(runtime, scene);
@@ -32,6 +34,7 @@ MainScene BuildMainScene(Engine::Runtime& runtime) {
     Parts::AddConsent(runtime, scene);
     Parts::AddAutoTapper(runtime, scene);
     Parts::AddFactions(runtime, scene);
+    Parts::AddDebug(runtime, scene);
     Parts::AddArtefacts(runtime, scene);
     Parts::AddShop(runtime, scene);
     Parts::AddStartUp(runtime, scene);

@@ -19,6 +19,10 @@ class UnitWindow;
 class FactionSelectWindow;
 class SkillWindow;
 class WelcomeAgainWindow;
+class SoulWindow;
+class CurrencyWindow;
+class AchievementWindow;
+class DebugWindow;
 class UpgradeWindow;
 } // namespace UI::Windows
 class AdRequestWindow;
@@ -41,6 +45,11 @@ struct MainScene {
     UI::Windows::UnitWindow* unitWindow = nullptr;
     UI::Windows::FactionSelectWindow* factionSelectWindow = nullptr;
     UI::Windows::WelcomeAgainWindow* welcomeAgainWindow = nullptr;
+    UI::Windows::SoulWindow* soulWindow = nullptr;
+    UI::Windows::CurrencyWindow* currencyWindow = nullptr;
+    UI::Windows::AchievementWindow* achievementWindow = nullptr;
+    // Development builds only.
+    UI::Windows::DebugWindow* debugWindow = nullptr;
     AdRequestWindow* adRequestWindow = nullptr;
     SkillManager* skillManager = nullptr;
     UI::Windows::SkillWindow* skillWindow = nullptr;

@@ -9,6 +9,11 @@ namespace Game::Parts {
 
 // Buildings.cpp: the buildings window and the buy-amount selector with its task-bar button.
 void AddBuildings(Engine::Runtime& runtime, MainScene& scene);
+// Soul.cpp: the soul window with the two soul resets, the goddess-coin exchange, the interface's
+// soul and full-reset hooks.
+void AddSoul(Engine::Runtime& runtime, MainScene& scene);
+// Achievements.cpp: the achievements window, its badge, and the flags' route to it.
+void AddAchievements(Engine::Runtime& runtime, MainScene& scene);
 // Army.cpp: the unit window with its expeditions, its badge on the task bar and its refreshes.
 void AddArmy(Engine::Runtime& runtime, MainScene& scene);
 // FactionChoice.cpp: the faction choice window and its reload.
@@ -24,6 +29,8 @@ void AddConsent(Engine::Runtime& runtime, MainScene& scene);
 // interface asks of them.
 void AddAutoTapper(Engine::Runtime& runtime, MainScene& scene);
 void AddFactions(Engine::Runtime& runtime, MainScene& scene);
+// Debug.cpp: the development console, in development builds only.
+void AddDebug(Engine::Runtime& runtime, MainScene& scene);
 // Artefacts.cpp: the artefact window with its chest panel and the artefact manager, and the
 // reload's step that puts the artefacts' bonuses back.
 void AddArtefacts(Engine::Runtime& runtime, MainScene& scene);

@@ -62,8 +62,10 @@ FactionSelectWindow* FactionSelectWindow::Find() {
     return registry ? dynamic_cast<FactionSelectWindow*>(registry->factionSelectWnd) : nullptr;
 }
 
-void FactionSelectWindow::OnStart() {
-    TutorialHook::Report(FactionLesson, 0);
+void FactionSelectWindow::OnAwake() {
+    // Every opening, not only the first: the choice after a reset starts the lesson too when it
+    // has not begun.
+    OnWindowOpen.Add([] { TutorialHook::Report(FactionLesson, 0); });
 }
 
 void FactionSelectWindow::SelectFaction(int factionNum) {
@@ -101,7 +103,14 @@ void FactionSelectWindow::SetFaction(FactionType faction) {
     _reloading = true;
     _faction = faction;
     if (loadWnd) loadWnd->OpenWindow();
-    StartRoutine(LoadFaction(faction));
+    RoutineOwner().StartRoutine(LoadFaction(faction));
+}
+
+Engine::Component& FactionSelectWindow::RoutineOwner() {
+    // The interface root is never switched off: closing or hiding this window (another window's
+    // closeOtherWindows, a hidden parent) cannot stop the reload half-way.
+    if (UserInterface* ui = UserInterface::Existing(); ui && ui->Object().ActiveInHierarchy()) return *ui;
+    return *this;
 }
 
 Engine::Routine FactionSelectWindow::LoadFaction(FactionType faction) {
@@ -111,13 +120,15 @@ Engine::Routine FactionSelectWindow::LoadFaction(FactionType faction) {
         // and puts back whatever the mark says has not come back yet.
         player->Data.Faction = faction;
         player->SetFlag(ReapplyPendingFlag, BigNumber::From(static_cast<int>(ReloadPart::SkillList)), true);
+        // Play starts now: the time away of the next start is counted from here.
+        player->Data.LastPlayedTime = player->GetCurrentTime();
         player->Save();
-        // Until the final write no other save (autosave, pause) writes a half-done reload. The hold
-        // ends with the reload, or if this window stops showing and so ends it half-way; the mark
-        // stays right either way, since it moves with each part in memory.
+        // Until the final write no other save (autosave, pause) writes a half-done reload. The
+        // reload runs on the interface root, so hiding this window does not end it; the mark stays
+        // right either way, since it moves with each part in memory.
         player->HoldWritesWhile([window = Engine::Weak<FactionSelectWindow>(this)] {
             FactionSelectWindow* w = window.Get();
-            return w && w->_reloading && w->Object().ActiveInHierarchy();
+            return w && w->_reloading;
         });
     }
     if (FactionManager* factions = FactionManager::Instance()) factions->OnChangeFaction();
@@ -125,7 +136,7 @@ Engine::Routine FactionSelectWindow::LoadFaction(FactionType faction) {
     if (loadWnd) loadWnd->SetProgress(FirstTarget);
     co_await Engine::WaitForSeconds{FirstTargetWait};
     if (loadWnd) loadWnd->SetProgress(ReloadTarget);
-    StartRoutine(ReloadGameAfterSelect());
+    RoutineOwner().StartRoutine(ReloadGameAfterSelect());
 }
 
 void FactionSelectWindow::Reapply(ReloadPart part) {

@@ -62,9 +62,11 @@ public:
     static FactionSelectWindow* Find();
 
 protected:
-    void OnStart() override;
+    void OnAwake() override;
 
 private:
+    // The component the reload's routines run on.
+    Engine::Component& RoutineOwner();
     // The part runs when the mark says it is the next one, and the mark moves past it.
     void Reapply(ReloadPart part);
     bool _reloading = false;

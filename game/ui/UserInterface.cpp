@@ -115,6 +115,9 @@ void UserInterface::CheckForUIUpdates() {
 }
 
 void UserInterface::StartGameWithoutFaction() {
+    // Nothing may be bought between a reset and the next faction choice: it would come back again
+    // with the reload.
+    if (wndMgr) wndMgr->HideAllWindows();
     HideTaskBar();
     if (wndMgr && wndMgr->factionSelectWnd) wndMgr->factionSelectWnd->OpenWindow();
 }
@@ -149,6 +152,7 @@ void UserInterface::RefreshUserInterface() {
     if (hooks.saveBuyCount && player) hooks.saveBuyCount(player->Data.BuyCountIndex, false);
     if (taskbar) taskbar->SetInterfaceBasedOnTutorialComplete();
     if (faction != FactionType::None && hooks.setAutoTapper) hooks.setAutoTapper();
+    if (hooks.refreshAchievementBadge) hooks.refreshAchievementBadge();
 }
 
 void UserInterface::ResetWindows() {
@@ -193,9 +197,7 @@ void UserInterface::ResetWholeProgress() {
     if (hooks.resetPlayer) {
         hooks.resetPlayer();
     } else if (Player* player = Player::Instance()) {
-        // Nothing survives a full reset: a record of defaults, written at once.
-        player->ReplaceData(PlayerData{});
-        player->Save();
+        player->Reset();
     }
     if (hooks.onChangeFaction) hooks.onChangeFaction();
     // The screen of a first start: no faction, the faction choice open, every display from the

@@ -74,8 +74,10 @@ public:
         // Faction worlds: production back to zero, and the world of the player's faction (re)loaded.
         std::function<void()> resetFactionProperties;
         std::function<void()> onChangeFaction;
-        // The full reset of the player record; without it the record is replaced by a new one here.
+        // The full reset of the player record; without it Player::Reset runs here.
         std::function<void()> resetPlayer;
+        // Achievement window: its badge from the record, also before the window was ever opened.
+        std::function<void()> refreshAchievementBadge;
     };
     Hooks hooks;
 
@@ -83,6 +85,7 @@ public:
                          std::function<bool()> condition = {});
     void RegisterReset(ResetRoute route, std::function<void()> reset);
 
+    // No faction: every game window closes, the task bar hides and the faction choice opens.
     void StartGameWithoutFaction();
     void HideTaskBar();
     void ShowTaskBar();

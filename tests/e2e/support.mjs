@@ -2,8 +2,7 @@
 // touch, the address of the built game, and the console errors a page produced.
 import { execFileSync } from 'node:child_process';
 import { createCipheriv, randomBytes } from 'node:crypto';
-import { readFileSync } from 'node:fs';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { after, before } from 'node:test';
@@ -81,14 +80,29 @@ export async function storeLessonsDone(context) {
   );
 }
 
+// The same game built as a development build, with its debug console (scripts/deps.sh's build_web
+// makes it beside the release site).
+export const DEVELOPMENT_DIST = fileURLToPath(new URL('../../build/web-development', import.meta.url));
+
+/** A server of the development build, of this process's own. Returns { url, close }. */
+export async function developmentGameServer() {
+  if (!existsSync(`${DEVELOPMENT_DIST}/index.html`)) {
+    throw new Error(`${DEVELOPMENT_DIST} has no development build: run "cd platform/web/shell && ` +
+      'VITE_DEVELOPMENT_BUILD=true npx vite build --outDir ../../../build/web-development --emptyOutDir" first.');
+  }
+  const { server, url } = await serve(DEVELOPMENT_DIST, 0);
+  return { url, close: () => new Promise((done) => server.close(done)) };
+}
+
 /**
  * The game's server and a browser for the tests of the enclosing describe, both closed after them.
- * Returns { browser, server }, filled in before the first test.
+ * Returns { browser, server }, filled in before the first test. { development: true } serves the
+ * development build.
  */
-export function useGame() {
+export function useGame({ development = false } = {}) {
   const game = { browser: null, server: null };
   before(async () => {
-    game.server = await gameServer();
+    game.server = development ? await developmentGameServer() : await gameServer();
     game.browser = await launch();
   });
   after(async () => {

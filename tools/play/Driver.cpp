@@ -121,7 +121,8 @@ bool Driver::Run() {
     _sources = MakeActionSources();
     _firstBuilding.assign(FactionManager::BuildingsPerFaction, std::nullopt);
     const double tapMinutes = _options.tapMinutes.value_or(_strategy.DefaultTapMinutes());
-    _tapEnd = _options.tapsPerSecond > 0 ? tapMinutes * Minute : 0;
+    _tapSeconds = _options.tapsPerSecond > 0 ? tapMinutes * Minute : 0;
+    _tapEnd = _tapSeconds;
     if (!Begin()) return false;
     _nextTap = Played();
 
@@ -240,6 +241,22 @@ void Driver::Absence(double seconds) {
     _nextTap = std::max(_nextTap, Played());
 }
 
+void Driver::NewReign() {
+    if (_tapSeconds <= 0) return;
+    _tapEnd = Played() + _tapSeconds;
+    _nextTap = std::max(_nextTap, Played());
+    _laterReign = true;
+}
+
+void Driver::StopTappingOnceBuilt() {
+    // A later reign taps to get its buildings going, and stops once they earn more than the taps,
+    // at most for the strategy's minutes of tapping.
+    if (!_laterReign || Played() >= _tapEnd) return;
+    Faction* faction = FactionManager::FindPlayerFaction();
+    const double production = faction ? ToDouble(faction->earnPerSecond) : 0;
+    if (production > Income(CurrencyType::NormalCoin) - production) _tapEnd = Played();
+}
+
 void Driver::Tap() {
     _session->TapWorld();
     ++_taps;
@@ -274,6 +291,7 @@ void Driver::Consult() {
     // keeps its help circles turning, so no frame would be quiet.
     if (acted)
         if (UI::WindowsManager* windows = Scene().ui.windows) windows->HideAllWindows();
+    StopTappingOnceBuilt();
     TrackWait();
     if (!_earned1T && ToDouble(GetPlayer().GetFlag("earnedMoney")) >= SoulTravelGold) _earned1T = Clock();
 }
@@ -401,7 +419,7 @@ void Driver::Summary() {
     line["seed"] = _options.session.seed;
     line["hours"] = _options.hours;
     line["tapsPerSecond"] = _options.tapsPerSecond;
-    line["tapMinutes"] = _tapEnd / Minute;
+    line["tapMinutes"] = _tapSeconds / Minute;
     line["away"] = _options.away.text;
     line["t"] = Time(Clock());
     line["played"] = Time(Played());

@@ -82,6 +82,9 @@ public:
     double TapRate() const;
     double Gold() const;
     std::uint64_t Purchases() const { return _purchases; }
+    // A new reign after a soul reset starts from nothing: the strategy taps again (for its minutes
+    // of tapping at most) until the buildings earn more than the taps.
+    void NewReign();
     // The purchase the strategy is saving for, if any.
     std::optional<Offer> Target() const { return _strategy.Next(); }
 
@@ -95,6 +98,7 @@ private:
     void Consult();
     // Reads every tutorial text that holds the screen (its blocker up) and presses its button.
     void ReadTutorial();
+    void StopTappingOnceBuilt();
     void Tap();
     void MinuteLine();
     void Summary();
@@ -123,6 +127,8 @@ private:
     BigNumber _refusedGold;
 
     double _tapEnd = 0;
+    double _tapSeconds = 0;
+    bool _laterReign = false;
     double _nextTap = 0;
     double _nextMinute = 60;
     std::uint64_t _taps = 0;

@@ -78,6 +78,8 @@ void Session::Advance(double end) {
         if (const int quiet = runtime.QuietFrames(FrameTime, limit); quiet > 0) {
             runtime.SkipFrames(FrameTime, quiet);
             _skipped += static_cast<std::uint64_t>(quiet);
+            // The clock the next frame reads is the one running those frames would have left.
+            FollowClock();
         }
     }
     Step();

@@ -25,16 +25,20 @@ const rows = files.map((file) => {
   const lines = readFileSync(file, 'utf8').trim().split('\n').map((l) => JSON.parse(l));
   const summary = lines.find((l) => l.type === 'summary');
   const minutes = lines.filter((l) => l.type === 'minute');
-  return { summary, minutes };
+  // A soul travel changes the faction played: a run is named after the one it began with.
+  const faction = lines.find((l) => l.type === 'faction')?.faction ?? summary.faction;
+  const travels = lines.filter((l) => l.type === 'soulTravel').length;
+  const abandons = lines.filter((l) => l.type === 'soulAbandon').length;
+  return { summary, minutes, faction, travels, abandons };
 });
 const hours = rows[0].summary.hours;
 const marks = hours <= 4 ? [1, 4] : hours <= 24 ? [1, 4, 24] : [24, 48, 72];
 
 console.log(`\n#### ${name}\n`);
-console.log(`| Faction | ${[...Array(10).keys()].map((i) => `B${i}`).join(' | ')} | longest wait | earned 1 T | ${marks.map((h) => `prod. ${h} h`).join(' | ')} |`);
-console.log(`|---|${'---|'.repeat(10)}---|---|${'---|'.repeat(marks.length)}`);
-for (const { summary, minutes } of rows) {
+console.log(`| Faction | ${[...Array(10).keys()].map((i) => `B${i}`).join(' | ')} | longest wait | earned 1 T | first soul travel | travels, abandonments | ${marks.map((h) => `prod. ${h} h`).join(' | ')} |`);
+console.log(`|---|${'---|'.repeat(10)}---|---|---|---|${'---|'.repeat(marks.length)}`);
+for (const { summary, minutes, faction, travels, abandons } of rows) {
   const firsts = summary.firstBuilding.map(clock).join(' | ');
   const prod = marks.map((h) => big(productionAt(minutes, h * 3600))).join(' | ');
-  console.log(`| ${summary.faction} | ${firsts} | ${clock(summary.longestWait)} | ${clock(summary.earned1T)} | ${prod} |`);
+  console.log(`| ${faction} | ${firsts} | ${clock(summary.longestWait)} | ${clock(summary.earned1T)} | ${clock(summary.firstSoulTravel)} | ${travels}, ${abandons} | ${prod} |`);
 }

@@ -1,6 +1,7 @@
 #include "game/ui/prefabs/WindowPrefabs.hpp"
 
 #include "engine/Runtime.hpp"
+#include "engine/UI/ClickBlocker.hpp"
 #include "engine/UI/Image.hpp"
 #include "game/ui/prefabs/NotationPrefab.hpp"
 #include "game/ui/prefabs/WindowFrame.hpp"
@@ -25,6 +26,13 @@ Windows::LoadingWindow& BuildLoadingWindow(Engine::GameObject& parent) {
     w.Object().SetAttr("label", "Loading");
     w.Object().SetClass("loading");
     w.closeOtherWindows = false;
+    // Nothing below it takes a click while it covers the game (a faction reload runs behind it);
+    // once it starts to close the game is there again.
+    Engine::GameObject& blocker = w.Object().CreateChild("inputBlocker");
+    blocker.AddComponent<Engine::ClickBlocker>();
+    blocker.SetClass("input-blocker");
+    w.OnWindowOpen.Add([&blocker] { blocker.SetActive(true); });
+    w.OnWindowClose.Add([&blocker] { blocker.SetActive(false); });
     MakeText(w.Object(), "title", "Thornvale", "logo");
     Engine::GameObject& bar = w.Object().CreateChild("bar");
     bar.SetClass("bar");

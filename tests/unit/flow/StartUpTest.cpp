@@ -174,11 +174,10 @@ TEST_F(StartUpTest, TheSettingsShowThePrivacyDialogAgainAndTaskButtonsWithoutAWi
     const auto* ads = host.consentDialog.shown[0].FindToggle(PrivacyConsent::AdsToggleId);
     ASSERT_NE(ads, nullptr);
     EXPECT_FALSE(ads->value) << "shows the stored answer";
-    // Every task-bar button whose window this game has shows; the rest come later.
-    for (const char* b : {"buildingBtn", "upgradeBtn", "unitsBtn", "artifactsBtn", "spellBtn", "itemshopBtn"})
+    // Every task-bar button has its window in this game, and shows.
+    for (const char* b : {"buildingBtn", "upgradeBtn", "unitsBtn", "artifactsBtn", "spellBtn", "itemshopBtn",
+                          "achievBtn", "soulBtn"})
         EXPECT_TRUE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b;
-    for (const char* b : {"achievBtn", "soulBtn"})
-        EXPECT_FALSE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b;
 }
 
 TEST_F(StartUpTest, TheSocialKitReportsActivationAndItsVisibilityCallbackSetsTheTimeScale) {

@@ -12,10 +12,14 @@
 namespace {
 
 // The pacing the catalogues promise for the first four hours of a player who taps five times a
-// second for the first hour and then only buys: every building bought, and never more than ten
-// minutes with nothing affordable.
+// second for the first hour (of each reign) and then only buys: every building bought, never more
+// than ten minutes with nothing affordable, and the first soul travel within four hours. The
+// travel's 1 T and the buildings' table are fixed, so the earliest travel is what they give
+// (56-61 min with today's bot); the lower bound catches a catalogue that makes it come far sooner.
 constexpr double Hours = 4;
 constexpr double LongestWait = 10 * 60;
+constexpr double FirstSoulTravelFrom = 45 * 60;
+constexpr double FirstSoulTravelBy = 4 * 3600;
 
 class PacingTest : public ::testing::TestWithParam<FactionType> {};
 
@@ -41,6 +45,9 @@ TEST_P(PacingTest, EveryBuildingInFourHoursAndNoLongWaits) {
         EXPECT_FALSE(firsts[i].is_null()) << "building " << i << " was never bought in " << Hours << " h";
     EXPECT_LE(summary["longestWait"].get<double>(), LongestWait)
         << "nothing was affordable from " << summary["longestWaitFrom"] << " s on";
+    ASSERT_FALSE(summary["firstSoulTravel"].is_null()) << "no soul travel in " << Hours << " h";
+    EXPECT_GE(summary["firstSoulTravel"].get<double>(), FirstSoulTravelFrom);
+    EXPECT_LE(summary["firstSoulTravel"].get<double>(), FirstSoulTravelBy);
     EXPECT_EQ(summary["logProblems"], 0);
 }
 

@@ -1,6 +1,9 @@
 // Boots the game: services, the module, the renderer, input, then the frame loop.
 import './styles/base.css';
 import './styles/theme.css';
+import './styles/soul.css';
+import './styles/achievements.css';
+import './styles/debug.css';
 import './styles/army.css';
 import './styles/upgrades.css';
 import './styles/demo.css';
