@@ -92,7 +92,18 @@ void TutorialManager::SetTutorialCompleteIfStarted() {
 
 void TutorialManager::ResumeAfterLoading() {
     Player* player = Player::Instance();
-    if (!player || player->Data.Faction == FactionType::None) return;
+    if (!player) return;
+    if (player->Data.Faction == FactionType::None) {
+        // The faction window begins its lesson when it opens, which can come before loading ends:
+        // the lesson set back to 0 above begins again while the window is there.
+        UI::UserInterface* ui = UI::UserInterface::Existing();
+        UI::UIWindow* factions = ui && ui->wndMgr ? ui->wndMgr->factionSelectWnd : nullptr;
+        TutorialState* choice = GetState(FactionChoiceState);
+        if (choice && choice->GetProgress() == 0 && factions &&
+            factions->GetState() != UI::UIWindow::State::Closed)
+            choice->PerformNextAction();
+        return;
+    }
     // The faction is chosen: the faction lesson is over, whatever the reload got to.
     if (TutorialState* choice = GetState(FactionChoiceState); choice && !choice->IsStateComplete())
         choice->ResumeAfterLoading();
