@@ -1,6 +1,7 @@
 #include "engine/Trackable.hpp"
 #include "game/saves/SavesPrefabs.hpp"
 #include "game/scene/Parts.hpp"
+#include "game/tutorial/TutorialPanel.hpp"
 
 namespace Game::Parts {
 
@@ -21,6 +22,10 @@ void AddSaves(Engine::Runtime&, MainScene& scene) {
     for (UI::UIWindow* window :
          std::initializer_list<UI::UIWindow*>{&backupsWindow, &importWindow, &exportWindow})
         window->Object().SetSiblingIndex(settings.SiblingIndex() + 1);
+    // A damaged save starts a new game, and with it the lessons: the lesson's click blocker goes
+    // right below these windows and the question they ask, so a kept save restores at once.
+    if (TutorialPanel* panel = scene.tutorial.panel; panel && panel->clickBlocker)
+        panel->clickBlocker->SetParent(&ui.windows->Object(), settings.SiblingIndex() + 1);
 
     // In the settings, a block of its own after the sound switch.
     Engine::GameObject& block =

@@ -26,7 +26,7 @@ const TEXTS = JSON.parse(readFileSync(new URL('../../data/tutorial-texts.json', 
 
 const PANEL = 'UI/TutorialPanel';
 const OK = `${PANEL}/buttonBar/nextButton`;
-const BLOCKER = 'UI/clickBlocker';
+const BLOCKER = 'UI/Windows/clickBlocker';
 const FACTIONS = 'UI/Windows/FactionSelectWindow';
 const BUILDINGS = 'UI/Windows/BuildingsWindow';
 const BUILD_BUTTON = 'UI/Taskbar/buttons/buildingBtn';

@@ -28,7 +28,7 @@ constexpr const char* FactionWindow = "UI/Windows/FactionSelectWindow";
 constexpr const char* AskAccept = "UI/Windows/AskWindow/acceptButton";
 // The tutorial as the player meets it: a text holds the screen behind its blocker until its button
 // is pressed; a button a lesson shows comes once its text is typed.
-constexpr const char* TutorialBlocker = "UI/clickBlocker";
+constexpr const char* TutorialBlocker = "UI/Windows/clickBlocker";
 constexpr const char* TutorialPanel = "UI/TutorialPanel";
 constexpr const char* TutorialNext = "UI/TutorialPanel/buttonBar/nextButton";
 constexpr double RevealWait = 3;

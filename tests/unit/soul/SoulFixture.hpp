@@ -85,12 +85,12 @@ protected:
     bool Choose(FactionType faction) {
         // After a full reset the faction lesson speaks first; its panel holds the choice back until
         // the player has read it.
-        for (int texts = 0; texts < 4 && host().Visible("UI/clickBlocker"); ++texts) {
+        for (int texts = 0; texts < 4 && host().Visible("UI/Windows/clickBlocker"); ++texts) {
             const std::string next = "UI/TutorialPanel/buttonBar/nextButton";
-            if (!host().StepUntil([&] { return host().Visible(next) || !host().Visible("UI/clickBlocker"); },
+            if (!host().StepUntil([&] { return host().Visible(next) || !host().Visible("UI/Windows/clickBlocker"); },
                                   10))
                 return false;
-            if (host().Visible("UI/clickBlocker")) host().Click(next);
+            if (host().Visible("UI/Windows/clickBlocker")) host().Click(next);
         }
         const std::string button = std::string(FactionWindow) + "/factions/FactionButton[" +
                                    std::to_string(static_cast<int>(faction)) + "]";

@@ -19,7 +19,7 @@ protected:
     static constexpr const char* Panel = "UI/TutorialPanel";
     static constexpr const char* PanelText = "UI/TutorialPanel/description";
     static constexpr const char* NextButton = "UI/TutorialPanel/buttonBar/nextButton";
-    static constexpr const char* Blocker = "UI/clickBlocker";
+    static constexpr const char* Blocker = "UI/Windows/clickBlocker";
     static constexpr const char* Buttons = "UI/Taskbar/buttons/";
     static constexpr const char* Buildings = "UI/Windows/BuildingsWindow";
 
