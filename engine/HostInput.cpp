@@ -79,7 +79,7 @@ void HostInput::Apply() {
     for (auto& e : _eventScratch) {
         switch (e.kind) {
         case Event::Down:
-            _pointerNodes[e.pointer] = e.node;
+            _pointerNodes[e.pointer] = {e.node, CatchesInput(e.node)};
             if (e.isTouch) {
                 _touches.push_back({e.pointer, e.position, TouchPhase::Began, e.node});
             } else {
@@ -99,7 +99,7 @@ void HostInput::Apply() {
                 t.node = e.node;
                 if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
             }
-            _pointerNodes[e.pointer] = e.node;
+            _pointerNodes[e.pointer] = {e.node, CatchesInput(e.node)};
             break;
         case Event::Up:
         case Event::Cancel: {
@@ -154,14 +154,19 @@ void HostInput::ToTextField(const Event& e) const {
 
 std::uint32_t HostInput::PointerNode(int pointerId) const {
     auto it = _pointerNodes.find(pointerId);
-    return it == _pointerNodes.end() ? 0 : it->second;
+    return it == _pointerNodes.end() ? 0 : it->second.node;
+}
+
+bool HostInput::CatchesInput(std::uint32_t node) const {
+    if (node == 0) return false;
+    GameObject* o = _runtime.FindById(node);
+    return o && !o->IsDestroyed() && o->ActiveInHierarchy() && o->HitTest();
 }
 
 bool HostInput::IsPointerOverUI(int pointerId) const {
     auto it = _pointerNodes.find(pointerId);
-    if (it == _pointerNodes.end() || it->second == 0) return false;
-    GameObject* o = _runtime.FindById(it->second);
-    return o && !o->IsDestroyed() && o->ActiveInHierarchy() && o->HitTest();
+    if (it == _pointerNodes.end()) return false;
+    return it->second.ui || CatchesInput(it->second.node);
 }
 
 } // namespace Engine

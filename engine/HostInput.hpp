@@ -80,7 +80,14 @@ private:
     std::vector<Event> _eventScratch;
     std::vector<Touch> _touches;
     std::vector<int> _touchesEndingNextFrame;
-    std::unordered_map<int, std::uint32_t> _pointerNodes;
+    // What each pointer is over, and whether that caught input when the pointer got there: a quick
+    // tap's click, in the same frame, may hide the button it landed on.
+    struct PointerOver {
+        std::uint32_t node = 0;
+        bool ui = false;
+    };
+    std::unordered_map<int, PointerOver> _pointerNodes;
+    bool CatchesInput(std::uint32_t node) const;
     bool _mouseDownThisFrame = false, _mouseHeld = false;
     Vec2 _mousePosition{};
     std::vector<std::string> _keysDown;

@@ -5,13 +5,20 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/UI/Image.hpp"
+#include "engine/UI/LineRenderer.hpp"
 #include "engine/UI/Text.hpp"
 #include "game/flow/BuildingHandler.hpp"
+#include "game/flow/CircleRender.hpp"
 #include "game/flow/Faction.hpp"
+#include "game/flow/RotateCircles.hpp"
 
 namespace Game {
 
 namespace {
+
+// The help circles' look: a warm outline that reads on every world's ground.
+constexpr Engine::Color HelpCircleColor{255, 226, 122, 230};
+constexpr float HelpCircleWidth = 7;
 
 // A tinted picture is drawn multiplied by its colour, so it fades into the ground by taking a
 // colour between the ground's and its own, not by transparency.
@@ -92,12 +99,20 @@ void BuildFactionWorld(Engine::Runtime& runtime, const FactionRecord& record) {
 
     Engine::GameObject& circles = root.CreateChild("helpCircles");
     circles.SetActive(false);
+    auto* rotate = circles.AddComponent<RotateCircles>();
     for (std::size_t i = 0; i < world.helpCircles.size(); ++i) {
         const auto& c = world.helpCircles[i];
         Engine::GameObject& circle = circles.CreateChild("HelpCircle[" + std::to_string(i) + "]");
         circle.SetClass("help-circle");
         if (static_cast<std::size_t>(c.building) < world.buildings.size())
             Place(circle, world.buildings[static_cast<std::size_t>(c.building)].position, c.radius * 2);
+        auto* line = circle.AddComponent<Engine::LineRenderer>();
+        line->SetColor(HelpCircleColor);
+        auto* render = circle.AddComponent<CircleRender>();
+        render->line = line;
+        render->radius = c.radius;
+        render->lineWidth = HelpCircleWidth;
+        rotate->circles.push_back(&circle);
     }
     handler->helpCircles = &circles;
 }

@@ -59,6 +59,10 @@ int GameManager::TutorialProgress(int state) const {
     return routes.tutorialStateProgress ? routes.tutorialStateProgress(state) : -1;
 }
 
+bool GameManager::TutorialStateCanRun(int state) const {
+    return !routes.tutorialStateCanRun || routes.tutorialStateCanRun(state);
+}
+
 void GameManager::ReportToTutorial(int state, int waitsFor) {
     if (routes.tutorialPerformNextAction && TutorialProgress(state) == waitsFor)
         routes.tutorialPerformNextAction(state);

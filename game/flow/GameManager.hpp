@@ -55,6 +55,8 @@ public:
         // tutorial reaches the lessons through these two.
         std::function<int(int state)> tutorialStateProgress;
         std::function<void(int state)> tutorialPerformNextAction;
+        // Whether that state can start in this build (false: it waits for windows the build lacks).
+        std::function<bool(int state)> tutorialStateCanRun;
         // The debug console's trace lines; the engine log (info) while there is no console.
         std::function<void(const std::string& line)> consoleWrite;
     };
@@ -126,6 +128,8 @@ public:
     void ConsoleWrite(const std::string& line);
     // The tutorial's progress of a state through the routes; -1 without a tutorial or such a state.
     int TutorialProgress(int state) const;
+    // Whether the state can start in this build; true without the route.
+    bool TutorialStateCanRun(int state) const;
     // A lesson hook: the state performs its next action when its progress is exactly waitsFor.
     void ReportToTutorial(int state, int waitsFor);
 

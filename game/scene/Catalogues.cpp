@@ -6,7 +6,10 @@
 #include "game/buildings/BuyCountWindow.hpp"
 #include "game/flow/FactionCatalogue.hpp"
 #include "game/skills/SkillCatalogue.hpp"
+#include "game/soul/FactionSelectWindow.hpp"
 #include "game/soul/SoulData.hpp"
+#include "game/tutorial/TutorialCatalogue.hpp"
+#include "game/tutorial/TutorialTexts.hpp"
 #include "game/upgrades/UpgradeCatalogue.hpp"
 #include "game/shop/GemPackProto.hpp"
 #include "game/shop/ShopCatalogue.hpp"
@@ -19,6 +22,29 @@ namespace {
 // points (upgrades, artefacts, boosts) add theirs here as they join the game.
 std::vector<UnitCostReduceSource> UnitCostReduceSources() {
     return {};
+}
+
+// The flags other parts of the game keep among the player's flags: a lesson's progress flag must be
+// none of them. The achievement counters are the ledger's own names.
+std::vector<std::string> OtherPlayerFlags() {
+    std::vector<std::string> flags = {
+        "tapCount",
+        "earnedMoney",
+        "goddessCoinCount",
+        "totalProduction",
+        "armyTotalCount",
+        "expeditionSuccessCount",
+        "weakButBrave",
+        "artifactCount",
+        "artifactMaxLevelCount",
+        "maxSkill",
+        "soulTravel",
+        "soulAbandon",
+        UI::Windows::FactionSelectWindow::ReapplyPendingFlag,
+    };
+    for (const FactionRecord& record : FactionCatalogue::Get().Records())
+        flags.push_back(record.playCountFlag);
+    return flags;
 }
 
 bool Reads(const CatalogueEntry& entry, const std::string& file) {
@@ -50,6 +76,14 @@ const std::vector<CatalogueEntry>& Catalogues() {
          }},
         {SkillCatalogue::File, [] { return SkillCatalogue::Get().Problems(); }},
         {UpgradeCatalogue::Folder, [] { return UpgradeCatalogue::Get().Problems(); }},
+        {TutorialCatalogue::File,
+         [] {
+             std::vector<Data::Problem> problems = TutorialCatalogue::Get().Problems();
+             for (Data::Problem& p : TutorialCatalogue::Get().CheckFlags(OtherPlayerFlags()))
+                 problems.push_back(std::move(p));
+             return problems;
+         }},
+        {TutorialTexts::File, [] { return TutorialTexts::Get().Problems(); }},
         {ShopCatalogue::File, [] { return ShopCatalogue::Get().Problems(); }},
         {GemPackProto::File, [] { return GemPackProto::Get().Problems(); }},
     };

@@ -30,6 +30,7 @@ void ConnectInterface(GameManager& gameManager, UI::Interface&) {
 void ConnectTutorial(GameManager& gameManager, UI::Interface& ui, const UI::Prefabs::Tutorial& tutorial) {
     gameManager.routes.tutorialStateProgress = [](int state) { return TutorialHook::Progress(state); };
     gameManager.routes.tutorialPerformNextAction = [](int state) { TutorialHook::Perform(state); };
+    gameManager.routes.tutorialStateCanRun = [](int state) { return TutorialHook::CanRun(state); };
     UI::Taskbar* taskbar = ui.taskbar;
     tutorial.manager->hooks.setInterfaceBasedOnTutorialComplete = [taskbar] {
         taskbar->SetInterfaceBasedOnTutorialComplete();

@@ -40,6 +40,7 @@ MainScene BuildMainScene(Engine::Runtime& runtime) {
     Parts::AddSaves(runtime, scene);
     Parts::AddStartUp(runtime, scene);
     Parts::AddUpgrades(runtime, scene);
+    Parts::AddTutorial(runtime, scene);
     return scene;
 }
 

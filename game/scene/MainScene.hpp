@@ -38,6 +38,8 @@ struct MainScene {
     Code::Mechanics::FormulaManager* formulaManager = nullptr;
     UI::Interface ui;
     UI::Prefabs::Tutorial tutorial;
+    // What building the lessons found: paths that lead nowhere, objects that wait for a window.
+    UI::Prefabs::LessonsBuilt lessons;
     UI::Windows::BuildingsWindow* buildingsWindow = nullptr;
     UI::Windows::BuyCountWindow* buyCountWindow = nullptr;
     UI::Windows::UnitWindow* unitWindow = nullptr;

@@ -47,5 +47,9 @@ void AddStartUp(Engine::Runtime& runtime, MainScene& scene);
 // start-up switches on, and its share of the faction reload. After AddStartUp: it joins the
 // sequence's list of managers (the sequence reads the list only when it runs).
 void AddUpgrades(Engine::Runtime& runtime, MainScene& scene);
+// Tutorial.cpp: the eight lessons with their help arrows, found by the paths of data/tutorial.json,
+// and the help circles that turn while the buildings window is open. Last: the lessons point at
+// what every other part made.
+void AddTutorial(Engine::Runtime& runtime, MainScene& scene);
 
 } // namespace Game::Parts

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "engine/Trackable.hpp"
 #include "game/saves/SavesPrefabs.hpp"
 #include "game/scene/Parts.hpp"
+#include "game/tutorial/TutorialPanel.hpp"
 
 namespace Game::Parts {
 
@@ -16,11 +19,20 @@ void AddSaves(Engine::Runtime&, MainScene& scene) {
         ui, [](Engine::GameObject & parent) -> auto& { return UI::Prefabs::BuildBackupsWindow(parent); },
         true);
 
-    // They open from the settings, so they go just above them (the ask window stays above all).
+    // They open from the settings, so they go just above them, and the question they ask above them.
     Engine::GameObject& settings = ui.settingsWindow->Object();
-    for (UI::UIWindow* window :
-         std::initializer_list<UI::UIWindow*>{&backupsWindow, &importWindow, &exportWindow})
+    const std::initializer_list<UI::UIWindow*> saveWindows{&backupsWindow, &importWindow, &exportWindow};
+    for (UI::UIWindow* window : saveWindows)
         window->Object().SetSiblingIndex(settings.SiblingIndex() + 1);
+    int last = 0;
+    for (UI::UIWindow* window : saveWindows)
+        last = std::max(last, window->Object().SiblingIndex());
+    if (ui.askWindow && ui.askWindow->Object().SiblingIndex() < last)
+        ui.askWindow->Object().SetSiblingIndex(last);
+    // A damaged save starts a new game, and with it the lessons: the lesson's click blocker goes
+    // right below these windows and their question, so a kept save restores at once.
+    if (TutorialPanel* panel = scene.tutorial.panel; panel && panel->clickBlocker)
+        panel->clickBlocker->SetParent(&ui.windows->Object(), settings.SiblingIndex() + 1);
 
     // In the settings, a block of its own after the sound switch.
     Engine::GameObject& block =

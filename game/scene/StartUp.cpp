@@ -28,8 +28,8 @@ void AddStartUp(Engine::Runtime& runtime, MainScene& scene) {
         if (TutorialManager* tutorial = TutorialManager::Existing()) tutorial->SetTutorialCompleteIfStarted();
     };
 
-    // The tutorial wakes among the managers; its lessons join with their scripts (until then every
-    // task-bar button shows).
+    // The tutorial wakes among the managers, and its lessons with it: all eight have their actions
+    // before the faction choice's first frame.
     scene.tutorial.manager->Object().SetActive(false);
     load->ManagersToLoad.push_back(&scene.tutorial.manager->Object());
 }

@@ -32,3 +32,8 @@ bool TutorialHook::IsComplete(int stateIndex) {
     TutorialState* state = Find(stateIndex);
     return state && state->IsStateComplete();
 }
+
+bool TutorialHook::CanRun(int stateIndex) {
+    TutorialState* state = Find(stateIndex);
+    return state && state->CanRun();
+}

@@ -16,4 +16,6 @@ public:
     // complete.
     static int Progress(int stateIndex);
     static bool IsComplete(int stateIndex);
+    // The state exists and can start in this build (false: it never will, or there is none).
+    static bool CanRun(int stateIndex);
 };

@@ -30,8 +30,11 @@ public:
     // Completes every state, shows every button, writes the record, and puts away the panel, the
     // click blocker and every help arrow.
     void EndTutorial();
-    // At the end of loading: a lesson left half-done starts again from its first action. A player
-    // who has a faction but not the first lesson gets that lesson again at once.
+    // At the end of loading: a lesson left half-done starts again from its first action. When the
+    // loading window has closed and a faction is chosen, the faction lesson is done, the first
+    // lesson goes on if it is not done, and otherwise the first lesson that was half-done goes on
+    // (their starting events may never come again: the first lesson's is the faction choice). A
+    // record with a faction and no lesson begun predates the lessons: they all count as done.
     void SetTutorialCompleteIfStarted();
 
     // Empty or repeated flag names, and a list that is not the eight states: one error each.
@@ -45,4 +48,9 @@ protected:
 
 private:
     void RefreshInterface();
+    void ResumeAfterLoading();
+
+    // Which lessons the end of loading found half-done, by position.
+    std::vector<bool> _halfDone;
+    bool _waitingForLoading = false;
 };

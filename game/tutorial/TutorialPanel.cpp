@@ -41,6 +41,9 @@ void TutorialPanel::SetWaitForAction(std::string_view text, std::function<void()
 }
 
 Engine::Routine TutorialPanel::Typing(std::string text, TutoralPanelStates state) {
+    // Even an empty text ends after a wait: an ending that ran inside SetDescription would run the
+    // caller's next step before the caller had set the progress for it.
+    if (text.empty()) co_await Engine::WaitForSeconds{delay};
     for (std::size_t i = 0; i < text.size();) {
         // A character is never split; a stray byte counts as one.
         std::size_t n = Engine::Utf8SequenceLength(text, i);

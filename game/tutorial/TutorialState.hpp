@@ -27,6 +27,12 @@ public:
     void PerformNextAction();
     void RegisterTutorialAction(std::function<void()> action);
     void HideHelpArrows();
+    // At the end of a loading that found a faction chosen, for a lesson that was under way (or, for
+    // the first lesson, not yet done): it goes on from its first action, since the event that
+    // started it may never come again.
+    virtual void ResumeAfterLoading() { PerformNextAction(); }
+    // Whether this build has what the lesson needs to start (a script needs its windows).
+    virtual bool CanRun() const { return true; }
 
 protected:
     // Appends the lesson's actions in order; called once when the object first becomes active.

@@ -50,10 +50,12 @@ void Taskbar::SetInterfaceBasedOnTutorialComplete() {
         Engine::GameObject* button = this->*r.button;
         if (!button) continue;
         const int progress = gm ? gm->TutorialProgress(r.state) : -1;
-        // Complete (100 and up) is past every step. A lesson this build does not have can never
-        // reveal its button, so the button shows; a button whose window this build does not have
-        // would do nothing, so it stays away.
-        const bool revealed = progress < 0 || progress >= r.shownFrom;
+        // Complete (100 and up) is past every step; a lesson that is not there (-1) reveals
+        // nothing. A lesson that waits for a window this build lacks never starts: the buttons it
+        // would reveal show, or their windows could never be reached. A button whose window this
+        // build does not have would do nothing, so it stays away.
+        const bool waits = progress >= 0 && progress < r.shownFrom && !gm->TutorialStateCanRun(r.state);
+        const bool revealed = progress >= r.shownFrom || waits;
         button->SetActive(revealed && (!r.opensWindow || OpensSomething(*button)));
     }
 }

@@ -34,10 +34,10 @@ public:
     Engine::GameObject* upgradeCategories = nullptr;
 
     void SetButtonIconByFaction(FactionType faction);
-    // Shows each button whose tutorial state is complete, or has gone past the step that
-    // revealed the button, or is not in the tutorial at all; hides the others.
     // Whether a task-bar button has a window to open (a click handler).
     static bool OpensSomething(const Engine::GameObject& button);
+    // Shows each button whose tutorial state is complete or has gone past the step that revealed
+    // the button, and that opens something; hides the others.
     void SetInterfaceBasedOnTutorialComplete();
 
 protected:

@@ -27,7 +27,7 @@ describe('achievements, as a player', () => {
   let errors;
 
   before(async () => {
-    ({ page, errors } = await newPhonePage(game.browser));
+    ({ page, errors } = await newPhonePage(game.browser, { lessonsDone: true }));
     await openGame(page, game.server.url);
     await waitForShown(page, FACTIONS);
     await page.tap(node(`${FACTIONS}/factions/FactionButton[1]`));

@@ -43,7 +43,7 @@ describe('the game in a phone browser', () => {
   const game = useGame();
 
   test('boots without errors, answers taps through the engine, and starts clean after a reload', async () => {
-    const { context, page, errors } = await newPhonePage(game.browser);
+    const { context, page, errors } = await newPhonePage(game.browser, { lessonsDone: true });
     try {
       await openGame(page, game.server.url);
       await loaded(page);
@@ -64,7 +64,7 @@ describe('the game in a phone browser', () => {
   });
 
   test('leaves the page alone while no op arrives', async () => {
-    const { context, page, errors } = await newPhonePage(game.browser);
+    const { context, page, errors } = await newPhonePage(game.browser, { lessonsDone: true });
     try {
       await openGame(page, game.server.url);
       await loaded(page);
@@ -93,7 +93,7 @@ describe('the game in a phone browser', () => {
   });
 
   test('hiding and showing the page pause and resume the engine; leaving it quits', async () => {
-    const { context, page, errors } = await newPhonePage(game.browser);
+    const { context, page, errors } = await newPhonePage(game.browser, { lessonsDone: true });
     try {
       await openGame(page, game.server.url);
       assert.deepEqual(await page.evaluate(() => window.thornvale.host.lifecycle), [], 'nothing is sent at boot');

@@ -26,7 +26,7 @@ describe('input from the page', () => {
   const game = useGame();
 
   test('pointers, clicks and keys reach the engine as the player gave them', async () => {
-    const { context, page, errors } = await newPhonePage(game.browser);
+    const { context, page, errors } = await newPhonePage(game.browser, { lessonsDone: true });
     try {
       await openGame(page, game.server.url);
       // A first start after consent: the faction choice is open once loading has ended.

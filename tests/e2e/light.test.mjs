@@ -25,15 +25,14 @@ const FACTIONS = 'UI/Windows/FactionSelectWindow';
 const GOLD = 'UI/TopBar/currencyUIHandler/Currency[0]/value';
 const BUILDINGS = 'UI/Windows/BuildingsWindow';
 
-/** A new player chooses the Humans, taps ten gold together and buys the first building. */
+/** A player who has met the lessons chooses the Humans, taps ten gold together and buys the first
+ * building. Every task-bar button shows. */
 async function playUntilTheWorldPays(page) {
   await waitForShown(page, FACTIONS, 20000);
   await page.tap(node(`${FACTIONS}/factions/FactionButton[1]`));
   await waitForShown(page, 'UI/Windows/AskWindow');
   await page.tap(node('UI/Windows/AskWindow/acceptButton'));
   await waitForHidden(page, FACTIONS, 20000);
-  // The lessons are over: every task-bar button shows.
-  await page.keyboard.press('u');
   const gold = async () => Number(await textAt(page, GOLD));
   for (let i = 0; i < 30 && (await gold()) < 12; i++) await page.touchscreen.tap(200, 420);
   await page.tap(node('UI/Taskbar/buttons/buildingBtn'));
@@ -108,7 +107,7 @@ describe('light on a phone', () => {
   const game = useGame();
 
   test('at rest the engine asks for no frames for 5 s while the gold still changes each second', async () => {
-    const { context, page, errors } = await newPhonePage(game.browser);
+    const { context, page, errors } = await newPhonePage(game.browser, { lessonsDone: true });
     try {
       await openGame(page, game.server.url);
       await playUntilTheWorldPays(page);
@@ -131,7 +130,7 @@ describe('light on a phone', () => {
   });
 
   test('every window of the task bar lets the page sleep, open and after closing', async () => {
-    const { context, page, errors } = await newPhonePage(game.browser);
+    const { context, page, errors } = await newPhonePage(game.browser, { lessonsDone: true });
     try {
       await openGame(page, game.server.url);
       await playUntilTheWorldPays(page);

@@ -8,6 +8,7 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 import {
+  storeLessonsDone,
   CONSENT_GIVEN,
   CONSENT_KEY,
   newPhonePage,
@@ -135,7 +136,7 @@ describe('buying, reading and playing by keyboard on a phone', () => {
   let errors;
   let lines;
   before(async () => {
-    ({ context, page, errors, console: lines } = await newPhonePage(game.browser));
+    ({ context, page, errors, console: lines } = await newPhonePage(game.browser, { lessonsDone: true }));
     await context.addInitScript(installClock);
     await startAsOrc(page, game.server.url);
   });
@@ -289,7 +290,7 @@ describe('buying, reading and playing by keyboard on a phone', () => {
 describe('two hours away at four gold a second', () => {
   const game = useGame();
   test('the welcome-back window says how long and why it paid nothing', async () => {
-    const { context, page, errors } = await newPhonePage(game.browser);
+    const { context, page, errors } = await newPhonePage(game.browser, { lessonsDone: true });
     try {
       await context.addInitScript(installClock);
       await startAsOrc(page, game.server.url);
@@ -322,7 +323,7 @@ describe('two hours away at four gold a second', () => {
 describe('an automated accessibility audit', () => {
   const game = useGame();
   test('finds nothing serious on the start, the buildings window, the settings and the welcome-back window', async () => {
-    const { context, page, errors } = await newPhonePage(game.browser);
+    const { context, page, errors } = await newPhonePage(game.browser, { lessonsDone: true });
     try {
       await context.addInitScript(installClock);
       await startAsOrc(page, game.server.url);
@@ -354,6 +355,7 @@ describe('a desktop screen', () => {
   const game = useGame();
   test('at 1280 x 800 the world is centred with no building outside it', async () => {
     const context = await game.browser.newContext({ viewport: { width: 1280, height: 800 } });
+    await storeLessonsDone(context);
     try {
       await context.addInitScript(([key, value]) => localStorage.setItem(key, value), [CONSENT_KEY, CONSENT_GIVEN]);
       const page = await context.newPage();

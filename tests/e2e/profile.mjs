@@ -6,7 +6,17 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { chromiumPath, CONSENT_GIVEN, CONSENT_KEY, node, waitFor, waitForGame, waitForHidden, waitForShown } from './support.mjs';
+import {
+  chromiumPath,
+  CONSENT_GIVEN,
+  CONSENT_KEY,
+  node,
+  storeLessonsDone,
+  waitFor,
+  waitForGame,
+  waitForHidden,
+  waitForShown,
+} from './support.mjs';
 
 const require = createRequire(new URL('../../platform/web/shell/package.json', import.meta.url));
 const { chromium } = require('playwright-core');
@@ -24,9 +34,13 @@ export function removeProfileDir(dir) {
 
 /**
  * Opens the profile in a phone-sized window. The player gave the privacy consent at an earlier
- * visit unless { consented: false }. errors collects console and page errors.
+ * visit unless { consented: false }. A new profile holds a player who has met the lessons and not
+ * chosen a faction (support.mjs's storeLessonsDone) unless { lessonsDone: false }; a relaunch over
+ * a used profile starts from what the game kept there. errors collects console and page errors.
  */
-export async function launchProfile(dir, { consented = true, initScripts = [] } = {}) {
+export async function launchProfile(dir, { consented = true, lessonsDone = true, initScripts = [] } = {}) {
+  // Before the browser writes its own files into the folder.
+  const fresh = readdirSync(dir).length === 0;
   const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'];
   if (process.getuid?.() === 0) args.unshift('--no-sandbox');
   const context = await chromium.launchPersistentContext(dir, {
@@ -45,6 +59,7 @@ export async function launchProfile(dir, { consented = true, initScripts = [] } 
       [CONSENT_KEY, CONSENT_GIVEN],
     );
   }
+  if (lessonsDone && fresh) await storeLessonsDone(context);
   for (const script of initScripts) await context.addInitScript(script);
   const page = context.pages()[0] ?? (await context.newPage());
   const errors = [];

@@ -62,6 +62,12 @@ async function openFromSettings(page, button) {
   await page.tap(node(`${SETTINGS}/saves/buttons/${button}`));
 }
 
+/** A picture of the phone in build/e2e/, once the window has finished coming in. */
+async function shot(page, window, name) {
+  await page.locator(node(window)).evaluate((el) => Promise.all(el.getAnimations().map((a) => a.finished)));
+  await page.screenshot({ path: new URL(`../../build/e2e/${name}.png`, import.meta.url).pathname });
+}
+
 async function accept(page) {
   await waitForShown(page, ASK);
   await page.tap(node(`${ASK}/acceptButton`));
@@ -262,7 +268,12 @@ describe('the save in the browser', () => {
     assert.equal(await textAt(page, `${BACKUPS}/list/BackupItem[0]/texts/title`), 'Damaged save');
     assert.equal(await textAt(page, `${BACKUPS}/list/BackupItem[1]/texts/details`), 'Elf, 6 gold, soul level 0');
     assert.equal(await textAt(page, `${BACKUPS}/list/BackupItem[2]/texts/details`), 'Elf, 0 gold, soul level 0');
+    // The new game's first lesson holds the screen behind the window; the restore goes through it.
+    assert.equal(await visible(page, 'UI/Windows/clickBlocker'), true, 'the lesson holds the screen');
+    await shot(page, BACKUPS, 'saves-backups-over-lesson');
     await page.tap(node(`${BACKUPS}/list/BackupItem[1]/restoreButton`));
+    await waitForShown(page, ASK);
+    await shot(page, ASK, 'saves-restore-question-over-lesson');
     const restarted = page.waitForEvent('load', { timeout: 15000 });
     await accept(page);
     await restarted;

@@ -1,13 +1,14 @@
 // The screenshots of docs/screenshots that show buying, the welcome back and the wide and sideways
 // screens, taken as a player in Chromium: node tests/e2e/screenshots.mjs docs/screenshots (after a
 // web build). Not a test: it only drives the game and photographs it.
-import { launch, gameServer, CONSENT_KEY, CONSENT_GIVEN, waitFor, node, waitForClipEnd } from './support.mjs';
+import { launch, gameServer, CONSENT_KEY, CONSENT_GIVEN, waitFor, node, waitForClipEnd, storeLessonsDone } from './support.mjs';
 const dir = process.argv[2] ?? 'docs/screenshots';
 const server = await gameServer();
 const browser = await launch();
 const hidden = (page, p) => page.evaluate((p) => { const e = document.querySelector(`[data-path="${p}"]`); return !e || e.getClientRects().length === 0; }, p);
 async function start(w, h, faction = 1, touch = true) {
   const ctx = await browser.newContext({ viewport: {width:w,height:h}, deviceScaleFactor: 1, hasTouch: touch, isMobile: touch });
+  await storeLessonsDone(ctx);
   await ctx.addInitScript(([k,v]) => { if (!localStorage.getItem(k)) localStorage.setItem(k, v);
     const real = Date.now.bind(Date); Date.now = () => real() + Number(sessionStorage.getItem('off') ?? 0) * 1000; }, [CONSENT_KEY, CONSENT_GIVEN]);
   const page = await ctx.newPage();

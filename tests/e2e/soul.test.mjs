@@ -79,7 +79,7 @@ describe('soul travel and abandonment, as a player', () => {
   let errors;
 
   before(async () => {
-    ({ page, errors } = await newPhonePage(game.browser));
+    ({ page, errors } = await newPhonePage(game.browser, { lessonsDone: true }));
     await openGame(page, game.server.url);
     await waitForShown(page, FACTIONS);
     await choose(page, 1);

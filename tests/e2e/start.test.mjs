@@ -93,7 +93,7 @@ describe('a playable start on a phone', () => {
   let page;
   let errors;
   before(async () => {
-    ({ context, page, errors } = await newPhonePage(game.browser, { consented: false }));
+    ({ context, page, errors } = await newPhonePage(game.browser, { consented: false, lessonsDone: true }));
     await context.addInitScript(installClock);
   });
   after(async () => {
@@ -253,7 +253,7 @@ describe('the loading screen on a warm start', () => {
     const server = await gameServer();
     const browser = await launch();
     try {
-      const { context, page, errors } = await newPhonePage(browser, { consented: false });
+      const { context, page, errors } = await newPhonePage(browser, { consented: false, lessonsDone: true });
       await page.goto(server.url);
       await page.locator('[data-button="accept-consent"]').tap();
       await waitForHidden(page, LOADING);

@@ -2,7 +2,7 @@
 // touch, the address of the built game, and the console errors a page produced.
 import { execFileSync } from 'node:child_process';
 import { createCipheriv, createDecipheriv, randomBytes } from 'node:crypto';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { after, before } from 'node:test';
@@ -57,6 +57,30 @@ export async function gameServer() {
 export const CONSENT_KEY = 'VGhvcm52YWxl_Privacy';
 export const CONSENT_GIVEN = '{"advertising":2,"wasConsentShown":true}';
 
+// The save of a player who has met every lesson and not chosen a faction yet: the faction choice
+// opens with no tutorial over it. For tests of a start that are not about the lessons; the first
+// start itself is the tutorial's test. Stored once per tab (a reload keeps what the game wrote).
+const LESSON_FLAGS = JSON.parse(readFileSync(new URL('../../data/tutorial.json', import.meta.url), 'utf8')).lessons.map((l) => l.flag);
+const E2E_DEVICE_ID = 'e2e0lessons0done0000000000000000';
+export async function storeLessonsDone(context) {
+  const hundred = [100, ...Array(12).fill(0)];
+  const record = { Faction: 0, Flags: LESSON_FLAGS.map((flagName) => ({ flagName, bigValue: hundred })) };
+  const iv = randomBytes(16);
+  const cipher = createCipheriv('aes-256-cbc', Buffer.from(E2E_DEVICE_ID, 'utf8'), iv);
+  const body = Buffer.concat([cipher.update(JSON.stringify(record), 'utf8'), cipher.final()]);
+  const save = Buffer.concat([iv, body]).toString('base64');
+  await context.addInitScript(
+    ([deviceKey, deviceId, saveKey, value]) => {
+      if (sessionStorage.getItem('e2e-lessons-done')) return;
+      sessionStorage.setItem('e2e-lessons-done', '1');
+      if (localStorage.getItem(saveKey)) return;
+      localStorage.setItem(deviceKey, deviceId);
+      localStorage.setItem(saveKey, value);
+    },
+    ['thornvale.deviceId', E2E_DEVICE_ID, 'VGhvcm52YWxl', save],
+  );
+}
+
 // The same game built as a development build, with its debug console (scripts/deps.sh's build_web
 // makes it beside the release site).
 export const DEVELOPMENT_DIST = fileURLToPath(new URL('../../build/web-development', import.meta.url));
@@ -92,9 +116,10 @@ export function useGame({ development = false } = {}) {
 /**
  * A phone-sized page with touch. errors collects console errors and page errors as text; console
  * holds every console line as "type: text". The player has given the privacy consent at an earlier
- * visit unless { consented: false }: then the game's first start shows its consent dialog.
+ * visit unless { consented: false }: then the game's first start shows its consent dialog. With
+ * { lessonsDone: true } the player has met the lessons and not chosen a faction (storeLessonsDone).
  */
-export async function newPhonePage(browser, { consented = true } = {}) {
+export async function newPhonePage(browser, { consented = true, lessonsDone = false } = {}) {
   const context = await browser.newContext({
     viewport: { width: 390, height: 844 },
     deviceScaleFactor: 2,
@@ -109,6 +134,7 @@ export async function newPhonePage(browser, { consented = true } = {}) {
       [CONSENT_KEY, CONSENT_GIVEN],
     );
   }
+  if (lessonsDone) await storeLessonsDone(context);
   const page = await context.newPage();
   const errors = [];
   const lines = [];

@@ -22,7 +22,7 @@ const OPEN_WINDOW_SECONDS = '0.25s';
 const CLOSE_WINDOW_SECONDS = '0.2s';
 
 async function smallPhone(browser) {
-  const opened = await newPhonePage(browser);
+  const opened = await newPhonePage(browser, { lessonsDone: true });
   await opened.page.setViewportSize({ width: 360, height: 640 });
   return opened;
 }

@@ -14,6 +14,7 @@
 #include "game/soul/FactionSelectWindow.hpp"
 #include "game/ui/AskWindow.hpp"
 #include "game/ui/UIWindow.hpp"
+#include "game/ui/WindowsManager.hpp"
 
 namespace Play {
 
@@ -22,8 +23,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr double Minute = 60;
-// The gold the first soul travel asks to be held; until that window lands, the run notes when 1 T
-// had been earned in all and when it was first held.
+// The gold the first soul travel asks to be held; the run notes when 1 T had been earned in all.
 constexpr double SoulTravelGold = 1e12;
 // A purchase is in reach once its price is at most this many seconds of income.
 constexpr double ReachSeconds = 60;
@@ -31,6 +31,12 @@ constexpr double ReachSeconds = 60;
 constexpr double CoinTryShare = 0.2;
 constexpr const char* FactionWindow = "UI/Windows/FactionSelectWindow";
 constexpr const char* AskAccept = "UI/Windows/AskWindow/acceptButton";
+// The tutorial as the player meets it: a text holds the screen behind its blocker until its button
+// is pressed; a button a lesson shows comes once its text is typed.
+constexpr const char* TutorialBlocker = "UI/Windows/clickBlocker";
+constexpr const char* TutorialPanel = "UI/TutorialPanel";
+constexpr const char* TutorialNext = "UI/TutorialPanel/buttonBar/nextButton";
+constexpr double RevealWait = 3;
 
 bool IsGold(CurrencyType currency) {
     return currency == CurrencyType::NormalCoin;
@@ -310,11 +316,35 @@ void Driver::Tap() {
     ++_taps;
 }
 
+bool Driver::Click(std::string_view path) {
+    ReadTutorial();
+    Testing::HeadlessHost& host = Host();
+    // A lesson shows its button once its text is typed, a second or so after the event.
+    if (host.Exists(path) && !host.Visible(path) && host.Visible(TutorialPanel))
+        WaitFor([&host, path] { return host.Visible(path); }, RevealWait);
+    return _session->Click(path);
+}
+
+void Driver::ReadTutorial() {
+    Testing::HeadlessHost& host = Host();
+    for (int texts = 0; texts < 100 && host.Visible(TutorialBlocker); ++texts) {
+        auto readable = [&host] { return !host.Visible(TutorialBlocker) || host.Visible(TutorialNext); };
+        if (!WaitFor(readable, 10)) return;
+        if (host.Visible(TutorialNext)) _session->Click(TutorialNext);
+    }
+}
+
 void Driver::Consult() {
+    ReadTutorial();
     // What the frame brought is seen before the strategy spends it, and what it left after.
     TrackWait();
-    for (int guard = 0; guard < 10000 && _strategy.Act(*this); ++guard) {
-    }
+    bool acted = false;
+    for (int guard = 0; guard < 10000 && _strategy.Act(*this); ++guard)
+        acted = true;
+    // Done for now, the player closes the windows and watches the world: an open buildings window
+    // keeps its help circles turning, so no frame would be quiet.
+    if (acted)
+        if (UI::WindowsManager* windows = Scene().ui.windows) windows->HideAllWindows();
     StopTappingOnceBuilt();
     TrackWait();
     if (!_earned1T && ToDouble(GetPlayer().GetFlag("earnedMoney")) >= SoulTravelGold) _earned1T = Clock();

@@ -63,8 +63,10 @@ public:
     const Player& GetPlayer() { return _session->GetPlayer(); }
     double Played() const { return _session->Played(); }
     double Clock() const { return _session->Clock(); }
-    // Clicks the node at the path as the player would; false when there is no such node.
-    bool Click(std::string_view path) { return _session->Click(path); }
+    // Clicks the node at the path as the player would: a tutorial text that holds the screen is
+    // read and its button pressed first, and a button a lesson is about to show gets the moment it
+    // takes to appear. False when there is no such node.
+    bool Click(std::string_view path);
     // Plays on (without tapping) until pred holds, at most maxSeconds.
     bool WaitFor(const std::function<bool()>& pred, double maxSeconds) {
         return _session->AdvanceUntil(pred, maxSeconds);
@@ -119,6 +121,8 @@ private:
     void PlayFor(double seconds);
     void Absence(double seconds);
     void Consult();
+    // Reads every tutorial text that holds the screen (its blocker up) and presses its button.
+    void ReadTutorial();
     void StopTappingOnceBuilt();
     void Tap();
     void MinuteLine();

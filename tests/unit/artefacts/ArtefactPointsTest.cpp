@@ -113,6 +113,9 @@ protected:
         scene.ui.userInterface->hooks.resetFactionProperties();
         PlayerData fresh;
         fresh.Artefacts = player().Data.Artefacts;
+        // A soul reset keeps the flags, and with them the lessons done.
+        player().Synchronise();
+        fresh.Flags = player().Data.Flags;
         player().ReplaceData(std::move(fresh));
         scene.ui.userInterface->StartGameWithoutFaction();
         host.Advance(0.5);

@@ -263,4 +263,12 @@ TEST_F(BuildingsWindowTest, TheHelpCirclesShowAndHideAsOneGroup) {
     EXPECT_FALSE(host.Visible("World/helpCircles"));
 }
 
+// They ring the first building for the buildings lesson (the walk-through shows them there); once
+// it is done the window opens without them, and nothing turns at every step while it is open.
+TEST_F(BuildingsWindowTest, AfterTheBuildingsLessonTheWindowOpensWithoutTheHelpCircles) {
+    Open();
+    ASSERT_TRUE(host.Visible(Window));
+    EXPECT_FALSE(host.Visible("World/helpCircles"));
+}
+
 } // namespace

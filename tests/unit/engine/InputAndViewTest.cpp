@@ -84,9 +84,22 @@ TEST(Input, QuickTapKeepsItsFirstFrameAndKnowsWhatItHit) {
     EXPECT_EQ(probe->frames.back().began, 1);
     EXPECT_TRUE(probe->frames.back().overUI);
     panel.SetActive(false);
+    host.Step(); // the first touch has ended
     rt.PointerDown(8, true, {1, 1}, panel.Id());
     host.Step();
     EXPECT_FALSE(probe->frames.back().overUI) << "a hidden node catches nothing";
+
+    // A button whose click hides it: down, up and the click in one frame are still a tap on it.
+    GameObject& button = rt.CreateObject("OK");
+    button.AddComponent<Button>()->AddListener([&button] { button.SetActive(false); });
+    host.Step();
+    rt.PointerDown(9, true, {1, 1}, button.Id());
+    rt.PointerUp(9, {1, 1});
+    rt.Click(button.Id());
+    host.Step();
+    EXPECT_FALSE(button.ActiveSelf()) << "clicked";
+    EXPECT_EQ(probe->frames.back().began, 1);
+    EXPECT_TRUE(probe->frames.back().overUI) << "over the button it landed on";
 }
 
 namespace {

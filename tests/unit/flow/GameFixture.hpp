@@ -10,6 +10,8 @@
 #include "game/flow/PlayerBuildings.hpp"
 #include "game/player/SaveCodec.hpp"
 #include "game/scene/MainScene.hpp"
+#include "game/tutorial/TutorialCatalogue.hpp"
+#include "game/tutorial/TutorialState.hpp"
 #include "game/ui/LoadingWindow.hpp"
 #include "game/welcome/WelcomeAgainWindow.hpp"
 #include "tests/support/HeadlessHost.hpp"
@@ -38,10 +40,17 @@ protected:
     void StoreRecord(const PlayerData& data) {
         host.preferences.Put(Player::GameKey, SaveCodec::Encode(data, host.crypto, host.device.identifier));
     }
-    // A record of a player of that faction, last seen lastPlayedAgo seconds ago (0: never paused).
+    // Every lesson done, as for a player who has played a while.
+    static void FinishLessons(PlayerData& data) {
+        for (const TutorialCatalogue::Lesson& lesson : TutorialCatalogue::Get().lessons)
+            data.Flags.push_back({lesson.flag, BigNumber{TutorialState::Complete}});
+    }
+    // A record of a player of that faction who has done the lessons, last seen lastPlayedAgo
+    // seconds ago (0: never paused).
     static PlayerData Record(FactionType faction, std::int64_t lastPlayedAgo = 0) {
         PlayerData data;
         data.Faction = faction;
+        FinishLessons(data);
         if (lastPlayedAgo > 0) data.LastPlayedTime = 1'700'000'000 - lastPlayedAgo;
         return data;
     }

@@ -185,9 +185,8 @@ protected:
 
 TEST_F(TapsTest, ATapTellsTheFirstLessonWaitingAtStepThreeBeforeItPays) {
     std::vector<std::string> ran;
-    // This build has no lesson scripts yet: the test gives the list its eight places.
+    // A stand-in for the first lesson, which notes the gold at each of its steps.
     auto& lessons = scene.tutorial.manager->tutorialStateList;
-    lessons.resize(TutorialManager::StateCount, nullptr);
     {
         Engine::Runtime::BuildScope scope(host.Runtime());
         auto* lesson = scene.tutorial.manager->Object().CreateChild("GoldLesson").AddComponent<GoldLesson>();

@@ -26,6 +26,7 @@ constexpr const char* Backups = "UI/Windows/BackupsWindow";
 constexpr const char* Ask = "UI/Windows/AskWindow";
 constexpr const char* Notices = "UI/saveNotices";
 constexpr const char* Failure = "UI/saveFailureNotice";
+constexpr const char* LessonOk = "UI/TutorialPanel/buttonBar/nextButton";
 
 std::string Path(const char* root, const std::string& rest) {
     return std::string(root) + "/" + rest;
@@ -90,6 +91,14 @@ protected:
         ASSERT_TRUE(host->Click(Path(Settings, std::string("saves/buttons/") + button)));
         host->Advance(0.5);
     }
+    bool LessonHoldsTheScreen() { return scene.tutorial.panel->clickBlocker->ActiveInHierarchy(); }
+    // A new game begins with the faction lesson, whose welcome holds the screen until its OK.
+    void ReadTheWelcome() {
+        ASSERT_TRUE(host->StepUntil([&] { return host->Visible(LessonOk); }, 10)) << "no welcome";
+        ASSERT_TRUE(host->Click(LessonOk));
+        ASSERT_TRUE(host->StepUntil([&] { return !LessonHoldsTheScreen(); }, 10))
+            << "the lesson still holds the screen";
+    }
     void Accept() {
         ASSERT_TRUE(host->Visible(Ask));
         ASSERT_TRUE(host->Click(Path(Ask, "acceptButton")));
@@ -118,6 +127,7 @@ TEST_F(SavesTest, AnExportedSaveImportsOnAnotherDeviceWithTheSameGoldAndLevels) 
     // A fresh device: a new game at the faction choice, then the import.
     StartOn({}, "another-device-with-its-own-identifier");
     ASSERT_EQ(player().Data.Faction, FactionType::None);
+    ReadTheWelcome();
     OpenFromSettings("importButton");
     ASSERT_TRUE(host->Visible(Import));
     ASSERT_TRUE(host->Type(Path(Import, "importInput"), "\n" + text + "\n"));
@@ -198,6 +208,9 @@ TEST_F(SavesTest, ADamagedSaveIsToldAndAKeptGoodSaveRestoresAfterTheRestart) {
     StartOn(stored);
     ASSERT_TRUE(player().IsNewRecord());
     ASSERT_TRUE(host->Visible(Path(Notices, "damagedNotice")));
+    // The new game's first lesson holds the screen; the kept save restores through it all the same.
+    ASSERT_TRUE(host->StepUntil([&] { return host->Visible(LessonOk); }, 10));
+    ASSERT_TRUE(LessonHoldsTheScreen());
     EXPECT_EQ(host->TextAt(Path(Notices, "damagedNotice/text")),
               "Your saved game could not be read, so a new game has started. The damaged save is kept under "
               "Settings, Backups.");
@@ -220,6 +233,7 @@ TEST_F(SavesTest, ADamagedSaveIsToldAndAKeptGoodSaveRestoresAfterTheRestart) {
     EXPECT_EQ(
         host->TextAt(Path(Ask, "description")),
         "Restore this backup (Elf, 1.23 M gold, soul level 3)? Your current save is kept under Backups.");
+    EXPECT_TRUE(LessonHoldsTheScreen());
     Accept();
     ASSERT_EQ(host->device.restarts, 1);
     Restart();
@@ -248,6 +262,7 @@ TEST_F(SavesTest, ADamagedSaveWithoutRoomForItsBackupIsOfferedForDownloadAndTheG
     ASSERT_TRUE(host->Click(Path(Notices, "damagedNotice/actions/okButton")));
     host->Step();
     EXPECT_FALSE(host->Visible(Path(Notices, "damagedNotice")));
+    ReadTheWelcome();
     OpenFromSettings("backupsButton");
     EXPECT_EQ(host->TextAt(Path(Backups, "list/BackupItem[0]/texts/title")),
               "Damaged save (not stored: download it now)");

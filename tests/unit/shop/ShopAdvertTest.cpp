@@ -2,6 +2,7 @@
 // left, keep each advert apart, run on while the game is away and end only with their time.
 #include "game/shop/ShopText.hpp"
 #include "game/tutorial/TutorialManager.hpp"
+#include "game/tutorial/TutorialTexts.hpp"
 #include "tests/unit/shop/ShopFixture.hpp"
 
 using namespace Testing;
@@ -89,41 +90,24 @@ TEST_F(ShopAdverts, ACooldownLosesTheTimeAwayOnceAndNotOnEveryFocusChange) {
 }
 
 TEST_F(ShopAdverts, OpeningTheShopMovesTheShopLessonOn) {
-    // A lesson 2 that writes down the step it runs, waiting for the shop at step 5.
-    class Lesson : public TutorialState {
-    public:
-        std::vector<int>* ran = nullptr;
-
-    protected:
-        void RegisterActions() override {
-            for (int i = 0; i < 8; ++i)
-                RegisterTutorialAction([this, i] {
-                    if (ran) ran->push_back(i);
-                    SetProgress(i + 1);
-                });
-        }
-    };
-    std::vector<int> ran;
+    // The shop lesson waits for the shop at step 5, then tells of its items.
     Play(Record(FactionType::Human));
     TutorialManager& tutorial = *TutorialManager::Existing();
-    {
-        Engine::Runtime::BuildScope scope(host->Runtime());
-        for (int i = static_cast<int>(tutorial.tutorialStateList.size()); i < TutorialManager::StateCount;
-             ++i) {
-            auto* lesson = tutorial.Object().CreateChild("Lesson" + std::to_string(i)).AddComponent<Lesson>();
-            lesson->stateProgressFlag = "lesson" + std::to_string(i);
-            if (i == 2) lesson->ran = &ran;
-            tutorial.tutorialStateList.push_back(lesson);
-        }
-    }
-    host->Step();
-    tutorial.GetState(2)->SetProgress(5);
+    TutorialState& lesson = *tutorial.GetState(2);
+    lesson.SetProgress(5);
     OpenShop();
-    EXPECT_EQ(ran, std::vector<int>{5});
+    EXPECT_EQ(lesson.GetProgress(), 6);
+    ASSERT_TRUE(host->StepUntil([&] { return host->Visible("UI/TutorialPanel/buttonBar/nextButton"); }, 10));
+    EXPECT_EQ(host->TextAt("UI/TutorialPanel/description"),
+              TutorialTexts::Get().Text("achievements.shopItems"));
+
+    // The panel put away (its blocker holds every window back), the shop opens again.
     window().CloseWindow();
+    tutorial.tutPanel->Hide();
     host->Advance(0.3);
     OpenShop();
-    EXPECT_EQ(ran, std::vector<int>{5}) << "at progress 6 the opening waits for nothing";
+    EXPECT_EQ(lesson.GetProgress(), 6) << "at progress 6 the opening waits for nothing";
+    EXPECT_FALSE(host->Visible("UI/TutorialPanel"));
 }
 
 } // namespace

@@ -159,8 +159,11 @@ protected:
         return *part ? path + "/" + part : path;
     }
     static std::string Tab(const char* name) { return std::string(Window) + "/tabs/tab" + name; }
-    // Picks a faction in the open faction choice and waits for its reload to end.
+    // Picks a faction in the open faction choice and waits for its reload to end; a full reset
+    // began the lessons again, and they are over first.
     void ChooseFaction(FactionType faction) {
+        host->PressKey("u");
+        host->Step();
         ASSERT_TRUE(host->Click("UI/Windows/FactionSelectWindow/factions/FactionButton[" +
                                 std::to_string(static_cast<int>(faction)) + "]"));
         Accept();

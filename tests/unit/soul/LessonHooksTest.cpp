@@ -43,6 +43,7 @@ protected:
         TutorialManager* tutorial = TutorialManager::Existing();
         ASSERT_NE(tutorial, nullptr);
         Engine::Runtime::BuildScope scope(host().Runtime());
+        tutorial->tutorialStateList.clear(); // the game's own lessons make way for the stand-ins
         for (int i = 0; i < TutorialManager::StateCount; ++i) {
             auto* lesson =
                 tutorial->Object().CreateChild("Lesson" + std::to_string(i)).AddComponent<Lesson>();

@@ -83,6 +83,15 @@ protected:
 
     // Picks the faction with its button and accepts the question; the reload starts in that frame.
     bool Choose(FactionType faction) {
+        // After a full reset the faction lesson speaks first; its panel holds the choice back until
+        // the player has read it.
+        for (int texts = 0; texts < 4 && host().Visible("UI/Windows/clickBlocker"); ++texts) {
+            const std::string next = "UI/TutorialPanel/buttonBar/nextButton";
+            if (!host().StepUntil([&] { return host().Visible(next) || !host().Visible("UI/Windows/clickBlocker"); },
+                                  10))
+                return false;
+            if (host().Visible("UI/Windows/clickBlocker")) host().Click(next);
+        }
         const std::string button = std::string(FactionWindow) + "/factions/FactionButton[" +
                                    std::to_string(static_cast<int>(faction)) + "]";
         if (!host().Click(button)) return false;

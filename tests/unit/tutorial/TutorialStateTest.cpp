@@ -92,21 +92,44 @@ TEST_F(TutorialStateTest, LoadingRestartsHalfDoneLessons) {
     EXPECT_TRUE(ran.empty()) << "no faction yet: the first lesson waits for the faction choice";
 }
 
-TEST_F(TutorialStateTest, APlayerWithAFactionWhoRestartedDuringTheFirstLessonGetsItAgain) {
-    for (int progress : {0, 2}) {
+// A restart with a faction chosen: once the loading window is gone the faction lesson goes on to its
+// end (a stand-in runs its next step here), then the first lesson if it is not done, or else the
+// first lesson that was half-done, and only that one.
+TEST_F(TutorialStateTest, AfterLoadingWithAFactionTheLessonsThatCannotStartAgainGoOn) {
+    struct Case {
+        std::vector<std::pair<int, int>> progress; // state, progress at the restart
+        std::vector<int> ran;
+    };
+    const Case cases[] = {
+        {{{0, 2}, {7, 2}}, {700, 0}},                  // restarted during the first lesson
+        {{{0, 0}, {7, 100}}, {0}},                     // the reload ended, the first lesson never began
+        {{{0, 100}, {7, 100}, {3, 2}, {5, 1}}, {300}}, // two half-done: the first of them
+        {{{0, 100}, {7, 100}}, {}},                    // nothing was under way
+    };
+    for (const Case& c : cases) {
         ran.clear();
         player->Data.Faction = FactionType::Undead;
-        SetProgress(0, progress);
-        SetProgress(7, 2); // restarted during the faction reload
+        for (int i = 0; i < TutorialManager::StateCount; ++i)
+            SetProgress(i, 0);
+        for (auto [state, progress] : c.progress)
+            SetProgress(state, progress);
+        ui.loadingWindow->OpenWindow();
+        host.Advance(0.5);
         manager->SetTutorialCompleteIfStarted();
-        EXPECT_EQ(ran, std::vector<int>{0}) << progress;
-        EXPECT_EQ(Progress(0), 1);
-        EXPECT_EQ(Progress(7), 0);
+        host.Advance(0.5);
+        EXPECT_TRUE(ran.empty()) << "nothing is said behind the loading window";
+        ui.loadingWindow->CloseWindow();
+        host.Advance(0.5);
+        EXPECT_EQ(ran, c.ran);
     }
+    // No faction yet: the faction choice's first frame starts the lessons.
     ran.clear();
-    SetProgress(0, 100);
+    player->Data.Faction = FactionType::None;
+    SetProgress(0, 2);
+    SetProgress(7, 1);
     manager->SetTutorialCompleteIfStarted();
     EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(Progress(7), 0);
 }
 
 TEST_F(TutorialStateTest, RevealedButtonsStayWhileTheirLessonIsPastTheRevealingStep) {

@@ -174,15 +174,19 @@ TEST_F(RefreshRoutingTest, ThePeriodicCheckComesAfterOneSecondThenEveryThree) {
     EXPECT_TRUE(notify.back());
 }
 
-TEST_F(RefreshRoutingTest, WithoutTutorialLessonsEveryButtonWithAWindowShowsAndTheHideToggleWorks) {
+TEST_F(RefreshRoutingTest, LessonsDoneShowEveryButtonWithAWindowAndTheHideToggleWorks) {
     EXPECT_FALSE(host.Visible("UI/Taskbar/buttons/buildingBtn")) << "hidden until the tutorial is read";
     // Two buttons open a window; the others have none in this game.
     ui.taskbar->buildingBtn->GetComponent<Engine::Button>()->AddListener([] {});
     ui.taskbar->soulBtn->GetComponent<Engine::Button>()->AddListener([] {});
     ui.taskbar->SetInterfaceBasedOnTutorialComplete();
     host.Step();
+    EXPECT_FALSE(host.Visible("UI/Taskbar/buttons/buildingBtn")) << "no lesson has revealed it";
+    gameManager->routes.tutorialStateProgress = [](int) { return 100; };
+    ui.taskbar->SetInterfaceBasedOnTutorialComplete();
+    host.Step();
     for (const char* b : {"buildingBtn", "soulBtn"})
-        EXPECT_TRUE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b << ": no lesson will ever reveal it";
+        EXPECT_TRUE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b << ": its lesson is done";
     for (const char* b : {"upgradeBtn", "unitsBtn", "artifactsBtn", "spellBtn", "achievBtn", "itemshopBtn"})
         EXPECT_FALSE(host.Visible(std::string("UI/Taskbar/buttons/") + b)) << b << ": it would open nothing";
     EXPECT_TRUE(host.Visible("UI/Taskbar/debugButton")) << "a development build";

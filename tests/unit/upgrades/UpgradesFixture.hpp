@@ -13,6 +13,7 @@
 #include "game/player/SaveCodec.hpp"
 #include "game/scene/MainScene.hpp"
 #include "game/soul/FactionSelectWindow.hpp"
+#include "game/tutorial/TutorialCatalogue.hpp"
 #include "game/tutorial/TutorialManager.hpp"
 #include "game/tutorial/TutorialState.hpp"
 #include "game/upgrades/UpgradeCatalogue.hpp"
@@ -47,8 +48,8 @@ protected:
     static constexpr double Frame = 1.0 / 32;
     // Frames a world's scene takes to load.
     int sceneLoadFrames = 1;
-    // The eight lessons (NotedLesson, flags "lesson0".."lesson7"); without them, as in today's game,
-    // no lesson holds anything back.
+    // Stand-ins for the eight lessons that write down their steps (NotedLesson, flags
+    // "lesson0".."lesson7"); without them the game's lessons are there, all done.
     bool withLessons = false;
     std::vector<std::string> lessonSteps;
 
@@ -59,16 +60,22 @@ protected:
         PrivacyConsent::Reset();
     }
 
+    // A player of that faction who has done the lessons.
     static PlayerData Record(FactionType faction) {
         PlayerData data;
         data.Faction = faction;
         data.FirstPlay = false;
+        for (const TutorialCatalogue::Lesson& lesson : TutorialCatalogue::Get().lessons)
+            data.Flags.push_back({lesson.flag, BigNumber{TutorialState::Complete}});
         return data;
     }
 
     // A new game from data, loaded to the end of its start-up.
     void Begin(const PlayerData& data) {
-        Start({{PrivacyConsent::PolicyPrefsKey(), R"({"advertising":2,"wasConsentShown":true})"}}, &data);
+        PlayerData record = data;
+        // The stand-ins' faction lesson is done: the record is one of a player who met the lessons.
+        if (withLessons) record.Flags.push_back({"lesson7", BigNumber{TutorialState::Complete}});
+        Start({{PrivacyConsent::PolicyPrefsKey(), R"({"advertising":2,"wasConsentShown":true})"}}, &record);
     }
     // The game closed (nothing more reaches the store) and started again.
     void Restart() {
@@ -139,6 +146,7 @@ private:
         scene = Game::BuildMainScene(_host->Runtime());
         if (withLessons) {
             Engine::Runtime::BuildScope scope(_host->Runtime());
+            scene.tutorial.manager->tutorialStateList.clear();
             for (int i = 0; i < TutorialManager::StateCount; ++i) {
                 auto* lesson = scene.tutorial.manager->Object()
                                    .CreateChild("Lesson" + std::to_string(i))

@@ -312,6 +312,7 @@ export class Renderer {
           rec.el.style.setProperty('--w', String(w));
           rec.el.style.setProperty('--h', String(h));
           rec.el.classList.add('tv-sized');
+          if (rec.line) this.fitLine(rec);
         }
         break;
       }
@@ -649,6 +650,20 @@ export class Renderer {
     }
     rec.line.setAttribute('points', points);
     rec.line.setAttribute('stroke-width', String(width));
+    this.fitLine(rec);
+  }
+
+  // A line on a node with a size is drawn in that node's own box, its points measured from the
+  // node's centre, so it moves and turns with the node; any other line spans the stage.
+  private fitLine(rec: NodeRec): void {
+    const svg = rec.line?.ownerSVGElement;
+    if (!svg) return;
+    const sized = rec.el.classList.contains('tv-sized');
+    svg.classList.toggle('tv-own', sized);
+    if (!sized) return;
+    const w = Number(rec.el.style.getPropertyValue('--w')) || 0;
+    const h = Number(rec.el.style.getPropertyValue('--h')) || 0;
+    svg.setAttribute('viewBox', `${-w / 2} ${REFERENCE_HEIGHT - h / 2} ${w} ${h}`);
   }
 
   private setAttr(rec: NodeRec, name: string, value: string): void {
