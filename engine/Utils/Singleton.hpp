@@ -30,6 +30,8 @@ public:
                          ">] Instance will not be returned because the application is quitting.");
             return nullptr;
         }
+        // Asked for many times a frame: a known instance is handed out without taking the lock.
+        if (_instance) return _instance;
         // Recursive: a manager's Awake may ask for its own instance while it is being made.
         std::lock_guard guard(Lock());
         if (_instance) return _instance;

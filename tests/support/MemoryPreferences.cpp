@@ -55,6 +55,7 @@ bool MemoryPreferences::Set(std::string_view key, std::string_view value) {
         }
     }
     _values.insert_or_assign(std::string(key), std::string(value));
+    _changed.emplace(key);
     return true;
 }
 
@@ -62,12 +63,21 @@ bool MemoryPreferences::Delete(std::string_view key) {
     if (Fails(Op::Delete)) return false;
     auto it = _values.find(key);
     if (it != _values.end()) _values.erase(it);
+    _changed.emplace(key);
     return true;
 }
 
 bool MemoryPreferences::Persist() {
     if (Fails(Op::Persist)) return false;
-    _durable = _values;
+    // Only what changed since the last Persist is copied: a game's record is large and written often.
+    for (const std::string& key : _changed) {
+        auto it = _values.find(key);
+        if (it == _values.end())
+            _durable.erase(key);
+        else
+            _durable.insert_or_assign(key, it->second);
+    }
+    _changed.clear();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,13 +66,18 @@ public:
     const Values& Current() const { return _values; }
     const Values& Durable() const { return _durable; }
     // The process dies: what was not persisted is gone.
-    void Crash() { _values = _durable; }
+    void Crash() {
+        _values = _durable;
+        _changed.clear();
+    }
 
 private:
     bool Fails(Op op);
 
     Values _values;
     Values _durable;
+    // Keys set or deleted since the last Persist.
+    std::set<std::string, std::less<>> _changed;
     std::vector<Op> _history;
     std::vector<std::string> _setKeys;
     std::string _failureReason = "the store failed";

@@ -16,11 +16,13 @@ MirrorNode* ViewMirror::Need(std::uint32_t id, int op) {
 }
 
 void ViewMirror::Detach(MirrorNode& node) {
+    _found.clear();
     auto& list = node.parent ? _nodes[node.parent].children : _roots;
     list.erase(std::remove(list.begin(), list.end(), node.id), list.end());
 }
 
 void ViewMirror::AttachAt(MirrorNode& node, std::uint32_t parent, std::uint32_t index) {
+    _found.clear();
     node.parent = parent;
     auto& list = parent ? _nodes[parent].children : _roots;
     std::size_t at = std::min<std::size_t>(index, list.size());
@@ -172,7 +174,10 @@ bool ViewMirror::Apply(const std::uint8_t* data, std::size_t size) {
         }
         case ViewOp::SetName: {
             auto s = r.Str();
-            if (auto* n = Need(id, code)) n->name = std::move(s);
+            if (auto* n = Need(id, code)) {
+                n->name = std::move(s);
+                _found.clear();
+            }
             break;
         }
         case ViewOp::SetLine: {
@@ -211,6 +216,14 @@ const MirrorNode* ViewMirror::Get(std::uint32_t id) const {
 }
 
 const MirrorNode* ViewMirror::Find(std::string_view path) const {
+    // Bots and tests ask for the same few paths every frame; the tree's shape changes far less often.
+    if (auto it = _found.find(path); it != _found.end()) return it->second ? Get(it->second) : nullptr;
+    const MirrorNode* found = FindUncached(path);
+    _found.emplace(std::string(path), found ? found->id : 0);
+    return found;
+}
+
+const MirrorNode* ViewMirror::FindUncached(std::string_view path) const {
     const std::vector<std::uint32_t>* level = &_roots;
     const MirrorNode* at = nullptr;
     while (true) {

@@ -59,6 +59,15 @@ private:
     void Detach(MirrorNode& node);
     void AttachAt(MirrorNode& node, std::uint32_t parent, std::uint32_t index);
     MirrorNode* Need(std::uint32_t id, int op);
+    const MirrorNode* FindUncached(std::string_view path) const;
+
+    // Paths found since the tree last changed shape (0: no such node); cleared by every op that
+    // adds, removes, moves or renames a node.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    mutable std::unordered_map<std::string, std::uint32_t, PathHash, std::equal_to<>> _found;
 
     std::unordered_map<std::uint32_t, MirrorNode> _nodes;
     std::vector<std::uint32_t> _roots;

@@ -338,21 +338,35 @@ void Driver::Consult() {
     ReadTutorial();
     // What the frame brought is seen before the strategy spends it, and what it left after.
     TrackWait();
+    const auto waitStamp = Stamp();
+    const double waitTapRate = TapRate();
     bool acted = false;
     for (int guard = 0; guard < 10000 && _strategy.Act(*this); ++guard)
         acted = true;
     // Done for now, the player closes the windows and watches the world: an open buildings window
     // keeps its help circles turning, so no frame would be quiet.
-    if (acted)
+    if (acted) {
         if (UI::WindowsManager* windows = Scene().ui.windows) windows->HideAllWindows();
+        ++_epoch;
+    }
     StopTappingOnceBuilt();
-    TrackWait();
+    // Unchanged since the first look (no act, no frame, the same taps): the same answer.
+    if (acted || Stamp() != waitStamp || TapRate() != waitTapRate) TrackWait();
     if (!_earned1T && ToDouble(GetPlayer().GetFlag("earnedMoney")) >= SoulTravelGold) _earned1T = Clock();
 }
 
 // --- offers and purchases ----------------------------------------------------------------------
 
+std::pair<std::uint64_t, std::uint64_t> Driver::Stamp() const {
+    return {_session->Host().Runtime().FrameCount(), _epoch + _session->Absences()};
+}
+
 const std::vector<Offer>& Driver::Offers() {
+    // Nothing in the game changes without a frame, run or skipped, or an act of the bot: what was
+    // read since then still holds (the taps' rate is the bot's own, and is checked).
+    const double tapRate = TapRate();
+    if (_offersRead && Stamp() == _offersStamp && tapRate == _offersTapRate) return _offers;
+    _offersStamp = Stamp();
     // Prices and gains follow the levels, the bonuses and the buy amount, which all show in the
     // production or the purchases; the gold does not change them.
     Faction* faction = FactionManager::FindPlayerFaction();
@@ -360,7 +374,6 @@ const std::vector<Offer>& Driver::Offers() {
     GameManager* gm = GameManager::Existing();
     const BigNumber count = gm ? gm->BuyCount : BigNumber::one;
     // The gains of tap upgrades follow the taps; what the sources show besides, their versions.
-    const double tapRate = TapRate();
     const std::uint64_t sources = SourcesVersion();
     if (_offersRead && production == _offersProduction && count == _offersCount &&
         _purchases == _offersPurchases && sources == _offersSources && tapRate == _offersTapRate)
@@ -428,6 +441,8 @@ void Driver::TrackReach() {
 
 bool Driver::Take(const Offer& offer) {
     if (!offer.source) return false;
+    // A source may act on the game between frames (a window closed by hand): read it all again.
+    ++_epoch;
     const BigNumber gold = GetPlayer().GetCurrencyValue(offer.currency);
     if (_refused && _refused->Same(offer) && gold == _refusedGold) return false;
     const Offer bought = offer; // the offers are read again after the purchase
@@ -471,7 +486,10 @@ bool Driver::Take(const Offer& offer) {
 
 bool Driver::Tend(const Style& style) {
     for (auto& source : _sources)
-        if (source->Tend(*this, style)) return true;
+        if (source->Tend(*this, style)) {
+            ++_epoch;
+            return true;
+        }
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -134,6 +135,8 @@ private:
     int RecordOf(const Offer& offer);
     void TrackReach();
     std::uint64_t SourcesVersion();
+    // Changes with every frame (run or skipped), absence and act of the bot.
+    std::pair<std::uint64_t, std::uint64_t> Stamp() const;
 
     RunOptions _options;
     Strategy& _strategy;
@@ -147,6 +150,8 @@ private:
     std::vector<Offer> _offers;
     bool _offersRead = false;
     std::uint64_t _offersVersion = 0;
+    std::pair<std::uint64_t, std::uint64_t> _offersStamp;
+    std::uint64_t _epoch = 0;
     BigNumber _offersProduction, _offersCount;
     std::uint64_t _offersPurchases = ~std::uint64_t{0};
     std::uint64_t _offersSources = 0;

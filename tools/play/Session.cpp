@@ -113,6 +113,7 @@ void Session::TapWorld() {
 }
 
 void Session::Away(std::int64_t seconds) {
+    ++_absences;
     _host->Pause(true);
     _host->Focus(false);
     _awaySeconds += seconds;
@@ -124,6 +125,7 @@ void Session::Away(std::int64_t seconds) {
 void Session::Leave() {
     // The save left behind is one the browser can read.
     _cipher->sealing = true;
+    ++_absences;
     _host->Pause(true);
     _host->Focus(false);
 }

@@ -47,6 +47,8 @@ public:
     double Played() const;
     std::uint64_t FramesRun() const { return _frames; }
     std::uint64_t FramesSkipped() const { return _skipped; }
+    // Absences and leaves so far: the game acts on them without a frame.
+    std::uint64_t Absences() const { return _absences; }
 
     // One frame, always run.
     void Step();
@@ -78,6 +80,7 @@ private:
     std::int64_t _awaySeconds = 0;
     std::uint64_t _frames = 0;
     std::uint64_t _skipped = 0;
+    std::uint64_t _absences = 0;
 };
 
 } // namespace Play
