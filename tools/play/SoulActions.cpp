@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/army/Expeditions.hpp"
 #include "game/flow/FactionCatalogue.hpp"
 #include "game/flow/FactionManager.hpp"
 #include "game/player/Player.hpp"
@@ -21,6 +22,20 @@ constexpr const char* ExchangeOpen = "UI/Windows/SoulWindow/currencyButton";
 constexpr const char* ExchangeButton = "UI/Windows/CurrencyWindow/exchangeButton";
 constexpr const char* FactionWindow = "UI/Windows/FactionSelectWindow";
 constexpr const char* AskAccept = "UI/Windows/AskWindow/acceptButton";
+// A reset drops the expedition under way: an army this close to home is waited for and collected.
+constexpr int HoldSeconds = 60;
+
+bool ArmyNearlyBack(const Player& player) {
+    switch (Expeditions::GetState()) {
+    case Expeditions::State::Finished:
+        return true;
+    case Expeditions::State::Running:
+        return player.GetAffectLeftDuration(AffectType::Expedition) <= HoldSeconds;
+    case Expeditions::State::Idle:
+        return false;
+    }
+    return false;
+}
 } // namespace
 
 bool SoulActions::OpenSoul(Driver& driver) {
@@ -88,6 +103,11 @@ bool SoulActions::Tend(Driver& driver, const Style& /*style*/) {
     const bool abandon = player.HasEnoughCurrency(data.GetAbandonCost(level), CurrencyType::GoddessCoin);
     const bool travel = player.HasEnoughCurrency(data.GetTravelCost(level), CurrencyType::NormalCoin);
     if (!abandon && !travel) return false;
+    if (ArmyNearlyBack(player)) {
+        // The army's source, after this one, collects it; the reset comes after.
+        driver.WaitFor([] { return Expeditions::GetState() != Expeditions::State::Running; }, HoldSeconds + 2);
+        return false;
+    }
     return Reset(driver, abandon);
 }
 

@@ -141,20 +141,21 @@ TEST_F(ExpeditionLifecycleTest, SentRunsOnWhileClosedIsCollectedOnceAndEveryStat
 
     ShowExpeditions();
     ASSERT_TRUE(host->Visible(Reward));
-    // Success (chance 95 for the Orcs), no faction coin drawn, one ancient coin.
+    // Success (chance 95 for the Orcs), no faction coin drawn; 500 grunts' Greediness (22.5 K, 375
+    // steps of 3 %) brings 12 ancient coins.
     expeditions().draw = draws.Draw();
     draws.next = {1, 1000, 1000};
     const BigNumber gold = player().GetCurrencyValue(CurrencyType::NormalCoin);
     ASSERT_TRUE(host->Click(Reward));
-    EXPECT_EQ(Ancient(), BigNumber::one);
+    EXPECT_EQ(Ancient(), BigNumber{12});
     EXPECT_EQ(player().GetFlag("expeditionSuccessCount"), BigNumber::one);
     EXPECT_EQ(host->TextAt(std::string(Window) + "/expeditionSection/doneSection/rewardDesc"),
-              "+ 0  Coins\n+ 1  Ancient Coin");
+              "+ 0  Coins\n+ 12  Ancient Coin");
     EXPECT_TRUE(host->Visible(std::string(Window) + "/expeditionSection/doneSection/successObject"));
     EXPECT_FALSE(host->Visible(Badge));
     // A second dispatch of the click (or a stale view) collects nothing.
     expeditions().OpenDoneSection();
-    EXPECT_EQ(Ancient(), BigNumber::one);
+    EXPECT_EQ(Ancient(), BigNumber{12});
     EXPECT_EQ(player().GetFlag("expeditionSuccessCount"), BigNumber::one);
     EXPECT_EQ(player().GetCurrencyValue(CurrencyType::NormalCoin), gold);
     EXPECT_EQ(draws.asked.size(), 3u) << "no second roll";
@@ -164,7 +165,7 @@ TEST_F(ExpeditionLifecycleTest, SentRunsOnWhileClosedIsCollectedOnceAndEveryStat
     Relaunch(10);
     EXPECT_EQ(State(), Expeditions::State::Idle);
     EXPECT_EQ(Keys(), BigNumber::one);
-    EXPECT_EQ(Ancient(), BigNumber::one);
+    EXPECT_EQ(Ancient(), BigNumber{12});
 }
 
 TEST_F(ExpeditionLifecycleTest, EachReturnChargesOnlyTheTimeNotChargedYet) {
