@@ -105,7 +105,8 @@ bool SoulActions::Tend(Driver& driver, const Style& /*style*/) {
     if (!abandon && !travel) return false;
     if (ArmyNearlyBack(player)) {
         // The army's source, after this one, collects it; the reset comes after.
-        driver.WaitFor([] { return Expeditions::GetState() != Expeditions::State::Running; }, HoldSeconds + 2);
+        driver.WaitFor([] { return Expeditions::GetState() != Expeditions::State::Running; },
+                       HoldSeconds + 2);
         return false;
     }
     return Reset(driver, abandon);

@@ -83,4 +83,33 @@ INSTANTIATE_TEST_SUITE_P(
                       Pacing{FactionType::Undead, 53 * 60}, Pacing{FactionType::Orc, 53 * 60}),
     [](const auto& p) { return std::string(FactionManager::GetFactionName(p.param.faction)); });
 
+// A player who tends the army opens the first ancient chest within two hours, though every reign
+// starts its army again: measured 1 h 38 to 1 h 44. With difficulty 0's old ancient-coin step
+// (2 K Greediness) no faction gets there in four hours.
+constexpr double FirstArtefactBy = 2 * 3600;
+
+class ActivePacingTest : public ::testing::TestWithParam<FactionType> {};
+
+TEST_P(ActivePacingTest, TheFirstArtefactWithinTwoHours) {
+    Play::RunOptions options;
+    options.faction = GetParam();
+    options.hours = FirstArtefactBy / 3600;
+    auto active = Play::MakeStrategy("active");
+    std::ostringstream out;
+    Play::Driver driver(options, *active, out);
+    ASSERT_TRUE(driver.Run()) << driver.Error();
+    const std::string text = out.str();
+    const auto last = text.rfind('\n', text.size() - 2);
+    const auto summary = nlohmann::json::parse(text.substr(last == std::string::npos ? 0 : last + 1));
+    ASSERT_EQ(summary["type"], "summary");
+    EXPECT_FALSE(summary["firstArtefact"].is_null())
+        << "no artefact within 2 h: " << summary["expeditions"].dump();
+    EXPECT_EQ(summary["logProblems"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Factions, ActivePacingTest,
+                         ::testing::Values(FactionType::Human, FactionType::Elf, FactionType::Undead,
+                                           FactionType::Orc),
+                         [](const auto& p) { return std::string(FactionManager::GetFactionName(p.param)); });
+
 } // namespace
