@@ -378,13 +378,22 @@ const std::vector<Offer>& Driver::Offers() {
     if (_offersRead && production == _offersProduction && count == _offersCount &&
         _purchases == _offersPurchases && sources == _offersSources && tapRate == _offersTapRate)
         return _offers;
+    // Offers mostly come back in the same order: the record found last time at the same place is
+    // taken when it is the same purchase.
+    _previousOffers.swap(_offers);
     _offers.clear();
     for (auto& source : _sources)
         source->Offers(*this, _offers);
-    for (Offer& o : _offers) {
+    for (std::size_t i = 0; i < _offers.size(); ++i) {
+        Offer& o = _offers[i];
         o.priceValue = ToDouble(o.price);
         if (o.gain > BigNumber::zero) o.gainValue = ToDouble(o.gain);
-        o.record = o.kind == "building" ? -1 : RecordOf(o);
+        if (o.kind == "building")
+            o.record = -1;
+        else if (i < _previousOffers.size() && _previousOffers[i].record >= 0 && _previousOffers[i].Same(o))
+            o.record = _previousOffers[i].record;
+        else
+            o.record = RecordOf(o);
     }
     _offersRead = true;
     ++_offersVersion;

@@ -147,7 +147,7 @@ private:
     std::optional<std::string> _finalSave;
 
     // Offers are read again when what they depend on changed.
-    std::vector<Offer> _offers;
+    std::vector<Offer> _offers, _previousOffers;
     bool _offersRead = false;
     std::uint64_t _offersVersion = 0;
     std::pair<std::uint64_t, std::uint64_t> _offersStamp;
