@@ -19,7 +19,7 @@ const Table Strength = {BigNumber{500, 1}, BigNumber{0, 50}, BigNumber{0, 450}};
 const Table Rapidity = {BigNumber{120}, BigNumber{250, 1}, BigNumber{700, 1}};
 const Table GoldGreed = {BigNumber{550}, BigNumber{0, 8}, BigNumber{0, 110}};
 const Table FactionCoinGreed = {BigNumber{0, 8}, BigNumber{0, 35}, BigNumber{0, 175}};
-const Table AncientCoinGreed = {BigNumber{60}, BigNumber{0, 9}, BigNumber{0, 40}};
+const Table AncientCoinGreed = {BigNumber{0, 2}, BigNumber{0, 9}, BigNumber{0, 40}};
 
 // The faction-coin skill's share: three more coins before the multiplier.
 constexpr std::int64_t FactionRewardSkillBonus = 3000;

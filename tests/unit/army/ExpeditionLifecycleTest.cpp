@@ -141,7 +141,7 @@ TEST_F(ExpeditionLifecycleTest, SentRunsOnWhileClosedIsCollectedOnceAndEveryStat
 
     ShowExpeditions();
     ASSERT_TRUE(host->Visible(Reward));
-    // Success (chance 95 for the Orcs), no faction coin drawn; 500 grunts' Greediness (22.5 K, 375
+    // Success (chance 95 for the Orcs), no faction coin drawn; 500 grunts' Greediness (742,500: 371
     // steps of 3 %) brings 12 ancient coins.
     expeditions().draw = draws.Draw();
     draws.next = {1, 1000, 1000};

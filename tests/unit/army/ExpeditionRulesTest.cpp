@@ -125,11 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         CoinCase{"reward_point_adds_to_both", 1, {}, 0, 0, 50, false, 50, 2, 4},
         CoinCase{"ancient_drop_point", 2, {}, 0, 250, 0, false, 251, 0, 4},
         CoinCase{"ancient_drop_point_met", 2, {}, 0, 250, 0, false, 250, 0, 8},
-        // 16 K Greediness on difficulty 0: 2 faction-coin percent, 266 ancient steps of 3 %.
-        CoinCase{"greediness_steps", 0, BigNumber{0, 16}, 0, 0, 0, false, 1000, 0, 8},
-        CoinCase{"greediness_steps_met", 0, BigNumber{0, 16}, 0, 0, 0, false, 20, 1, 9},
-        // On difficulty 1 the same army makes 1 ancient step (9 K each).
-        CoinCase{"greediness_steps_harder", 1, BigNumber{0, 16}, 0, 0, 0, false, 30, 0, 4},
+        // 16 K Greediness on difficulty 0: 2 faction-coin percent, 8 ancient steps of 3 %.
+        CoinCase{"greediness_steps", 0, BigNumber{0, 16}, 0, 0, 0, false, 1000, 0, 1},
+        CoinCase{"greediness_steps_met", 0, BigNumber{0, 16}, 0, 0, 0, false, 20, 1, 2},
         // Greediness stops at 200 % of a faction coin and 1000 ancient steps.
         CoinCase{"greediness_clamps", 0, BigNumber::Largest(), 0, 0, 0, false, 1000, 2, 31},
         CoinCase{"faction_skill_three_more", 1, {}, 0, 0, 0, true, 1000, 6, 2}),

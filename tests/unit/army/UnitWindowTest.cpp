@@ -91,7 +91,7 @@ TEST_F(UnitWindowTest, RecruitingPaysForTheBatchAndTheArmyFollows) {
     EXPECT_EQ(host.TextAt(Stat("totalCountText")), "Total Count: 10 ");
     EXPECT_EQ(host.TextAt(Stat("strText")), "Strength: 10 ");
     EXPECT_EQ(host.TextAt(Stat("rapText")), "Rapidity: 30 ");
-    EXPECT_EQ(host.TextAt(Stat("greedText")), "Greediness: 300 ");
+    EXPECT_EQ(host.TextAt(Stat("greedText")), "Greediness: 9.90 K ");
     EXPECT_EQ(player().GetFlag("armyTotalCount"), BigNumber{10});
 
     // Ten wisps weigh -100 Strength against the scouts' 10.
