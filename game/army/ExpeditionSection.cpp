@@ -83,8 +83,4 @@ void ExpeditionSection::StopExpedition(bool refresh) {
     if (refresh) RefreshExpeditionSection();
 }
 
-void ExpeditionSection::ClearNotify() {
-    if (sendArmySection && sendArmySection->notify) sendArmySection->notify->ResetProperties();
-}
-
 } // namespace UI::Windows::Expedition

@@ -39,7 +39,6 @@ public:
     // The get-reward button: collects once, then shows what came back.
     void OpenDoneSection();
     void StopExpedition(bool refresh);
-    void ClearNotify();
 
     // "+ 1.50 K  Coins\n+ 2  Orc Coins\n+ 4  Ancient Coin": each amount's text keeps its blank.
     static std::string RewardText(const Expeditions::Outcome& outcome);

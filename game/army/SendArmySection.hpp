@@ -3,9 +3,9 @@
 #include <array>
 
 #include "engine/Component.hpp"
-#include "game/army/CannotBuyNotify.hpp"
 #include "game/army/ExpeditionBar.hpp"
 #include "game/army/ExpeditionRules.hpp"
+#include "game/ui/CannotBuyNotify.hpp"
 #include "game/ui/WindowEvent.hpp"
 
 namespace UI::Windows {

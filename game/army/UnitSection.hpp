@@ -6,9 +6,9 @@
 #include "engine/GameObject.hpp"
 #include "engine/Prefab.hpp"
 #include "engine/UI/Text.hpp"
-#include "game/army/CannotBuyNotify.hpp"
 #include "game/army/Unit.hpp"
 #include "game/army/UnitItem.hpp"
+#include "game/ui/CannotBuyNotify.hpp"
 
 namespace UI::Windows {
 
@@ -25,7 +25,7 @@ public:
     Engine::Text* strText = nullptr;
     Engine::Text* rapText = nullptr;
     Engine::Text* greedText = nullptr;
-    Expedition::CannotBuyNotify* notify = nullptr;
+    CannotBuyNotify* notify = nullptr;
     std::vector<Unit> myUnitList;
     std::vector<UnitItem*> unitItemList;
 

@@ -23,17 +23,12 @@ void UnitWindow::OnTutorialOpen() {
 
 void UnitWindow::SetSection(std::string_view sectionType) {
     const bool units = sectionType == UnitSectionName;
+    // A hidden section's notice resets itself, so a switch leaves none showing.
     if (units) {
-        if (expeditionSection) {
-            expeditionSection->ClearNotify();
-            expeditionSection->Object().SetActive(false);
-        }
+        if (expeditionSection) expeditionSection->Object().SetActive(false);
         if (unitSection) unitSection->Object().SetActive(true);
     } else {
-        if (unitSection) {
-            if (unitSection->notify) unitSection->notify->ResetProperties();
-            unitSection->Object().SetActive(false);
-        }
+        if (unitSection) unitSection->Object().SetActive(false);
         if (expeditionSection) {
             expeditionSection->Object().SetActive(true);
             expeditionSection->RefreshExpeditionSection();

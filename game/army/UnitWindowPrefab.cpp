@@ -5,6 +5,7 @@
 #include "engine/UI/Animation.hpp"
 #include "engine/UI/Animator.hpp"
 #include "engine/UI/ScrollView.hpp"
+#include "game/ui/prefabs/CannotBuyNotifyPrefab.hpp"
 #include "game/ui/prefabs/Widgets.hpp"
 #include "game/ui/prefabs/WindowFrame.hpp"
 
@@ -21,20 +22,6 @@ int LiveChildren(const Engine::GameObject& parent) {
     for (std::size_t i = 0; i < parent.ChildCount(); ++i)
         if (!parent.Child(i)->IsDestroyed()) ++n;
     return n;
-}
-
-CannotBuyNotify& BuildNotify(Engine::GameObject& parent, std::string_view defaultText) {
-    Engine::GameObject& o = parent.CreateChild("notify");
-    o.SetClass("popup");
-    o.SetClass("army-notify");
-    o.SetActive(false);
-    auto* anim = o.AddComponent<Engine::Animation>();
-    anim->AddClip({CannotBuyNotify::Clip, ArmyNotifyLength, false, {}});
-    auto* notify = o.AddComponent<CannotBuyNotify>();
-    notify->anim = anim;
-    notify->defaultText = std::string(defaultText);
-    notify->description = &MakeText(o, "description", defaultText, "label");
-    return *notify;
 }
 
 Engine::Animation& Clip(Engine::GameObject& o, const char* name) {
@@ -64,7 +51,9 @@ Windows::UnitSection& BuildUnitSection(Engine::GameObject& parent) {
     section->unitItemTemplate = [](Engine::GameObject& rowParent) -> Engine::GameObject& {
         return BuildUnitItem(rowParent);
     };
-    section->notify = &BuildNotify(o, Windows::UnitSection::CannotRecruitText);
+    section->notify = &BuildCannotBuyNotify(o, Windows::UnitSection::CannotRecruitText);
+    // army.css places it over the section and wraps its long refusals.
+    section->notify->Object().SetClass("army-notify");
     return *section;
 }
 
@@ -91,7 +80,8 @@ SendArmySection& BuildSendArmySection(Engine::GameObject& parent) {
         bar->sendButton->AddListener([section, d] { section->AskSendArmy(d); });
         section->expeditionBars[static_cast<std::size_t>(d)] = bar;
     }
-    section->notify = &BuildNotify(o, SendArmySection::NoKeyText);
+    section->notify = &BuildCannotBuyNotify(o, SendArmySection::NoKeyText);
+    section->notify->Object().SetClass("army-notify");
     return *section;
 }
 

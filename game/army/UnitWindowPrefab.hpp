@@ -4,8 +4,7 @@
 
 namespace UI::Prefabs {
 
-// Clip lengths of the army's notices and of the done view.
-inline constexpr float ArmyNotifyLength = 1.5f;
+// Clip length of the done view's outcome.
 inline constexpr float DoneClipLength = 0.6f;
 
 // The unit window under parent, inactive: the tabs, the recruit list and the expedition views.

@@ -5,14 +5,14 @@
 #include "game/artefacts/ArtefactCatalogue.hpp"
 #include "game/buildings/BuyCountWindow.hpp"
 #include "game/flow/FactionCatalogue.hpp"
+#include "game/shop/GemPackProto.hpp"
+#include "game/shop/ShopCatalogue.hpp"
 #include "game/skills/SkillCatalogue.hpp"
 #include "game/soul/FactionSelectWindow.hpp"
 #include "game/soul/SoulData.hpp"
 #include "game/tutorial/TutorialCatalogue.hpp"
 #include "game/tutorial/TutorialTexts.hpp"
 #include "game/upgrades/UpgradeCatalogue.hpp"
-#include "game/shop/GemPackProto.hpp"
-#include "game/shop/ShopCatalogue.hpp"
 
 namespace Game {
 
@@ -25,23 +25,12 @@ std::vector<UnitCostReduceSource> UnitCostReduceSources() {
 }
 
 // The flags other parts of the game keep among the player's flags: a lesson's progress flag must be
-// none of them. The achievement counters are the ledger's own names.
+// none of them. The achievements count on flags named by their catalogue.
 std::vector<std::string> OtherPlayerFlags() {
-    std::vector<std::string> flags = {
-        "tapCount",
-        "earnedMoney",
-        "goddessCoinCount",
-        "totalProduction",
-        "armyTotalCount",
-        "expeditionSuccessCount",
-        "weakButBrave",
-        "artifactCount",
-        "artifactMaxLevelCount",
-        "maxSkill",
-        "soulTravel",
-        "soulAbandon",
-        UI::Windows::FactionSelectWindow::ReapplyPendingFlag,
-    };
+    std::vector<std::string> flags = {UI::Windows::FactionSelectWindow::ReapplyPendingFlag};
+    for (const auto& achievement : Achievements::AchievementData::Get().achievementList)
+        if (const auto* progress = dynamic_cast<const Achievements::ProgressAchievement*>(achievement.get()))
+            flags.push_back(progress->ProgressFlagName);
     for (const FactionRecord& record : FactionCatalogue::Get().Records())
         flags.push_back(record.playCountFlag);
     return flags;

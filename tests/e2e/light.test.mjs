@@ -17,6 +17,7 @@ import {
   textAt,
   useGame,
   waitFor,
+  waitForClipEnd,
   waitForHidden,
   waitForShown,
 } from './support.mjs';
@@ -137,6 +138,8 @@ describe('light on a phone', () => {
       for (const [button, window] of WINDOWS) {
         await page.tap(node(`UI/Taskbar/buttons/${button}`));
         await waitForShown(page, window);
+        // The engine's own wait for the opening clip ends a frame or two after the page's.
+        await waitForClipEnd(page, window);
         const open = await rest(page, 2);
         assert.equal(open.animationFrames, 0, `${window} open: no animation frame`);
         assert.ok(open.shown.size >= 2, `${window} open: the gold still pays`);

@@ -9,6 +9,8 @@ import { mkdirSync, readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
+  encryptSave,
+  groups,
   newPhonePage,
   node,
   textAt,
@@ -185,4 +187,137 @@ describe('a new player follows the tutorial', () => {
     await pointsAt(page, 'UI/Taskbar/buttons/upgradeBtn/upgradeButtonHelper', 'UI/Taskbar/buttons/upgradeBtn', 'down');
     assert.deepEqual(errors, []);
   });
+});
+
+// A Human player who has met the first lessons and holds gold for every building. Their records
+// keep the lesson flags; the relics lesson waits for an expedition's reward, so it counts as done.
+const MIDWAY_DEVICE = 'e2e0tutorial0midway0000000000000';
+function midwayPlayer() {
+  const hundred = groups(100);
+  const done = ['tutorialFaction', 'tutorialTaps', 'tutorialBuildings', 'tutorialArtefacts'];
+  const currencies = Array.from({ length: 9 }, () => ({ Value: groups(0) }));
+  currencies[0] = { Value: groups(5e13) }; // gold
+  currencies[8] = { Value: groups(5) }; // expedition keys
+  return {
+    Faction: 1,
+    Currencies: currencies,
+    BuildingsCount: Array.from({ length: 10 }, (_, i) => ({ data: groups(i < 3 ? 10 : 0) })),
+    FirstPlay: false,
+    Flags: done.map((flagName) => ({ flagName, bigValue: hundred })),
+  };
+}
+
+const LESSON_ARROWS = JSON.parse(readFileSync(new URL('../../data/tutorial.json', import.meta.url), 'utf8'))
+  .lessons.flatMap((l) => Object.entries(l.objects ?? {}))
+  .filter(([, o]) => typeof o === 'object' && o.arrow && o.arrow !== 'tap')
+  .map(([name, o]) => ({ name, path: o.path, direction: o.arrow }));
+
+const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+
+// Neither the arrow nor what it points at lies under the panel: the player sees both.
+async function clearOfPanel(page, arrow, target) {
+  const panel = await page.locator(node(PANEL)).boundingBox();
+  for (const path of [arrow, target]) {
+    const box = await page.locator(node(path)).boundingBox();
+    assert.ok(!overlaps(panel, box), `${path} lies under the panel (${JSON.stringify(box)}, panel ${JSON.stringify(panel)})`);
+  }
+}
+
+describe('the later lessons point at what they name, with the panel clear of it', () => {
+  const game = useGame();
+  let context;
+  let page;
+  let errors;
+
+  before(async () => {
+    mkdirSync(SHOTS, { recursive: true });
+    ({ context, page, errors } = await newPhonePage(game.browser));
+    const save = encryptSave(MIDWAY_DEVICE, JSON.stringify(midwayPlayer()));
+    await context.addInitScript(
+      ([deviceId, value]) => {
+        if (sessionStorage.getItem('e2e-midway')) return;
+        sessionStorage.setItem('e2e-midway', '1');
+        localStorage.setItem('thornvale.deviceId', deviceId);
+        localStorage.setItem('VGhvcm52YWxl', value);
+      },
+      [MIDWAY_DEVICE, save],
+    );
+    await page.goto(game.server.url);
+    await waitForGame(page);
+    await waitForShown(page, BUILD_BUTTON, 20000);
+  });
+  after(async () => {
+    await context?.close();
+  });
+
+  // Follows the panel until it goes: reads each text to its OK, and taps what each arrow points at
+  // once the panel waits for it. Returns the arrows met, in order.
+  async function followLesson(shots = {}) {
+    const met = [];
+    for (let step = 0; step < 40; step++) {
+      const now = await waitFor(async () => {
+        if (!(await visible(page, PANEL))) return 'gone';
+        if (await visible(page, OK)) return 'ok';
+        if (await visible(page, BLOCKER)) return null; // the text is being typed
+        for (const a of LESSON_ARROWS) if (await visible(page, a.path)) return a;
+        return null;
+      }, { timeout: 15000, what: 'the panel to show its OK or an arrow, or to go' });
+      if (now === 'gone') return met;
+      const arrows = [];
+      for (const a of LESSON_ARROWS) if (await visible(page, a.path)) arrows.push(a);
+      for (const a of arrows) {
+        const target = a.path.slice(0, a.path.lastIndexOf('/'));
+        await clearOfPanel(page, a.path, target);
+        if (!met.includes(a.name)) met.push(a.name);
+        if (shots[a.name]) await page.screenshot({ path: `${SHOTS}${shots[a.name]}` });
+      }
+      if (now === 'ok') {
+        await page.tap(node(OK));
+        await waitFor(async () => !(await visible(page, OK)), { what: 'the OK to go' });
+        continue;
+      }
+      const target = now.path.slice(0, now.path.lastIndexOf('/'));
+      await pointsAt(page, now.path, target, now.direction);
+      await page.tap(node(target));
+      await waitForHidden(page, now.path);
+    }
+    assert.fail('the lesson did not end within 40 steps');
+  }
+
+  async function buyUpTo(last) {
+    if (!(await visible(page, BUILDINGS))) {
+      await page.tap(node(BUILD_BUTTON));
+      await waitForShown(page, BUILDINGS);
+    }
+    for (let i = 3; i <= last; i++) {
+      const level = `${BUILDINGS}/scroll/listContener/BuildingItem[${i}]/texts/buildingLevel`;
+      if ((await textAt(page, level)).trim() !== 'Level: 0') continue;
+      const buy = node(`${BUILDINGS}/scroll/listContener/BuildingItem[${i}]/buyButton`);
+      await page.locator(buy).scrollIntoViewIfNeeded();
+      await page.tap(buy);
+      await waitFor(async () => (await textAt(page, level)).trim() === 'Level: 1', { what: `building ${i} bought` });
+    }
+  }
+
+  for (const [last, lesson, arrows, shots] of [
+    [3, 'achievements and shop', ['achievButtonHelper', 'shopButtonHelper', 'advertHelper1', 'advertHelper2'],
+      { advertHelper1: 'tutorial-5-adverts.png' }],
+    [5, 'spells', ['skillButtonHelper'], {}],
+    [7, 'army and expeditions', ['unitButtonHelper', 'expeditionSectionHelper', 'expeditionKeyHelper'], {}],
+    [9, 'soul and talents', ['soulButtonHelper', 'upgradeButtonHelper', 'talentButtonHelper'],
+      { talentButtonHelper: 'tutorial-6-talents.png' }],
+  ]) {
+    test(`building ${last} starts the ${lesson} lesson, and every arrow of it is seen and followed`, async () => {
+      await buyUpTo(last);
+      assert.deepEqual(await followLesson(shots), arrows);
+      for (const w of ['AchievementWindow', 'ShopWindow', 'SkillWindow', 'UnitWindow', 'SoulWindow', 'UpgradeWindow', 'BuildingsWindow']) {
+        const close = `UI/Windows/${w}/closeButton`;
+        if (await visible(page, close)) {
+          await page.tap(node(close));
+          await waitForHidden(page, `UI/Windows/${w}`);
+        }
+      }
+      assert.deepEqual(errors, []);
+    });
+  }
 });

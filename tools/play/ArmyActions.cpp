@@ -50,7 +50,9 @@ double ArmyActions::Budget(Driver& driver) const {
 
 void ArmyActions::Offers(Driver& driver, std::vector<Offer>& out) {
     // Recruited in Tend, at the army's visits; offered while the army is home, for the run's record.
-    if (!driver.GetStyle().active || Expeditions::GetState() != Expeditions::State::Idle) return;
+    if (!driver.GetStyle().active || Expeditions::GetState() != Expeditions::State::Idle ||
+        !driver.Host().Visible(TaskButton))
+        return;
     const Player& player = driver.GetPlayer();
     for (const Unit& unit : UnitManager::For(player.Data.Faction).UnitList) {
         const BigNumber level = Army::GetUnitLevel(player, unit);
@@ -65,9 +67,9 @@ void ArmyActions::Offers(Driver& driver, std::vector<Offer>& out) {
     }
 }
 
-std::uint64_t ArmyActions::Version(Driver& /*driver*/) {
-    // Units are offered only while the army is home.
-    return static_cast<std::uint64_t>(Expeditions::GetState());
+std::uint64_t ArmyActions::Version(Driver& driver) {
+    // Units are offered only while the army is home, and once its lesson shows the army's button.
+    return static_cast<std::uint64_t>(Expeditions::GetState()) + (driver.Host().Visible(TaskButton) ? 8 : 0);
 }
 
 bool ArmyActions::ShowTab(Driver& driver, bool expeditions) {
@@ -216,7 +218,7 @@ bool ArmyActions::Tend(Driver& driver, const Style& style) {
         return true;
     case Expeditions::State::Idle:
         // Without keys the army has nothing to do.
-        if (!style.active || driver.Played() < _nextVisit ||
+        if (!style.active || driver.Played() < _nextVisit || !driver.Host().Visible(TaskButton) ||
             driver.GetPlayer().GetCurrencyValue(CurrencyType::ExpeditionKey) < BigNumber::one)
             return false;
         Visit(driver);

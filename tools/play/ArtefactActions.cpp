@@ -23,7 +23,8 @@ BigNumber Coins(Driver& driver) {
 
 void ArtefactActions::Offers(Driver& driver, std::vector<Offer>& out) {
     ArtefactManager* manager = ArtefactManager::Existing();
-    if (!manager) return;
+    // The relics' button shows with their lesson, after the first expedition's reward.
+    if (!manager || !driver.Host().Visible(TaskButton)) return;
     const Player& player = driver.GetPlayer();
     const auto owned = manager->OwnedArtefacts();
     const bool allOwned = static_cast<int>(owned.size()) >= manager->GetArtefactCount();
@@ -114,7 +115,7 @@ bool ArtefactActions::Take(Driver& driver, const Offer& offer) {
 
 bool ArtefactActions::Tend(Driver& driver, const Style& /*style*/) {
     ArtefactManager* manager = ArtefactManager::Existing();
-    if (!manager || Coins(driver) <= BigNumber::zero) return false;
+    if (!manager || Coins(driver) <= BigNumber::zero || !driver.Host().Visible(TaskButton)) return false;
     const Offer* chest = nullptr;
     const Offer* cheapest = nullptr;
     for (const Offer& o : driver.Offers()) {

@@ -45,7 +45,8 @@ bool Levelable(const Player& player, const Skill& skill) {
 } // namespace
 
 void SkillActions::Offers(Driver& driver, std::vector<Offer>& out) {
-    if (!driver.GetStyle().active) return;
+    // The spells' button shows with their lesson.
+    if (!driver.GetStyle().active || !driver.Host().Visible(TaskButton)) return;
     const Player& player = driver.GetPlayer();
     for (const Skill* skill : Skills()) {
         if (!skill || !Levelable(player, *skill)) continue;
@@ -66,9 +67,9 @@ std::uint64_t SkillActions::Version(Driver& driver) {
     // A cooldown that ends opens the next level.
     std::uint64_t cooling = 0;
     const auto& skills = Skills();
-    for (std::size_t i = 0; i < skills.size() && i < 64; ++i)
+    for (std::size_t i = 0; i < skills.size() && i < 63; ++i)
         if (skills[i] && CoolingDown(driver.GetPlayer(), *skills[i])) cooling |= std::uint64_t{1} << i;
-    return cooling;
+    return cooling | (driver.Host().Visible(TaskButton) ? std::uint64_t{1} << 63 : 0);
 }
 
 bool SkillActions::Open(Driver& driver) {
@@ -93,6 +94,10 @@ bool SkillActions::Take(Driver& driver, const Offer& offer) {
     const int row = Row(driver, *skill);
     if (row < 0) return false;
     const std::string button = RowButton(row, "upgradeButton");
+    // A row shows the gold and cooldown of its last refresh until its next tick (under a second).
+    if (!driver.Host().Interactable(button) &&
+        driver.GetPlayer().GetCurrencyValue(CurrencyType::NormalCoin) >= skill->GetUpgradePrice())
+        driver.WaitFor([&driver, &button] { return driver.Host().Interactable(button); }, 1.1);
     if (!driver.Host().Interactable(button)) return false;
     const int before = skill->GetLevelInt();
     driver.Click(button);
@@ -121,7 +126,7 @@ bool SkillActions::Wanted(Driver& driver, const Skill& skill) {
 }
 
 bool SkillActions::Tend(Driver& driver, const Style& style) {
-    if (!style.active || driver.Played() < _retryAt) return false;
+    if (!style.active || driver.Played() < _retryAt || !driver.Host().Visible(TaskButton)) return false;
     std::vector<const Skill*> wanted;
     for (const Skill* skill : Skills())
         if (skill && Wanted(driver, *skill)) wanted.push_back(skill);

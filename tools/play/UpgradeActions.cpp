@@ -79,6 +79,11 @@ const Upgrades::Upgrade* Find(const Offer& o) {
 
 } // namespace
 
+bool UpgradeActions::TalentsShown(const UI::Windows::UpgradeWindow& window) {
+    // The tabs show once the soul lesson has reached them: before that no player can reach a talent.
+    return window.upgradeCategories && window.upgradeCategories->ActiveSelf();
+}
+
 void UpgradeActions::Add(Driver& driver, const Upgrades::Upgrade& u, std::vector<Offer>& out) {
     // Names and prices stay; the gain follows the production.
     auto [it, added] = _made.try_emplace(&u);
@@ -98,17 +103,19 @@ void UpgradeActions::Offers(Driver& driver, std::vector<Offer>& out) {
     for (const UI::Windows::UpgradeItem* row : window->normalUpgradeSection->upgradeList)
         if (row && row->myUpgrade && row->myUpgrade->CanObtain()) Add(driver, *row->myUpgrade, out);
     const FactionType faction = driver.GetPlayer().Data.Faction;
-    if (faction == FactionType::None) return;
+    if (faction == FactionType::None || !TalentsShown(*window)) return;
     // The talents the tree lets the player learn now (their buttons wait only for the coins).
     for (const Upgrades::Upgrade* u : handler->factionUpgradeList)
-        if (u && (u->Faction == faction || u->Faction == FactionType::None) && u->CanObtain()) Add(driver, *u, out);
+        if (u && (u->Faction == faction || u->Faction == FactionType::None) && u->CanObtain())
+            Add(driver, *u, out);
 }
 
 std::uint64_t UpgradeActions::Version(Driver& driver) {
     UI::Windows::UpgradeWindow* window = driver.Scene().upgradeWindow;
     if (!window || !window->normalUpgradeSection) return 0;
     return window->normalUpgradeSection->upgradeList.size() +
-           1000 * window->normalUpgradeSection->purchasedUpgradeItemList.size();
+           1000 * window->normalUpgradeSection->purchasedUpgradeItemList.size() +
+           (TalentsShown(*window) ? 1'000'000 : 0);
 }
 
 bool UpgradeActions::Show(Driver& driver, bool talents) {

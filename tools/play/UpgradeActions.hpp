@@ -9,6 +9,10 @@ namespace Upgrades {
 class Upgrade;
 }
 
+namespace UI::Windows {
+class UpgradeWindow;
+}
+
 namespace Play {
 
 // The upgrade window: the upgrades its normal section offers (bought with gold) and the talents of
@@ -24,6 +28,7 @@ public:
 private:
     void Add(Driver& driver, const Upgrades::Upgrade& upgrade, std::vector<Offer>& out);
     bool Show(Driver& driver, bool talents);
+    static bool TalentsShown(const UI::Windows::UpgradeWindow& window);
     std::map<const Upgrades::Upgrade*, Offer> _made;
     // The clock time each of the faction's talents was learned at, by id.
     std::vector<std::optional<double>> _talentTimes;

@@ -1,5 +1,5 @@
-#include "tests/unit/army/ArmyFixture.hpp"
 #include "game/buildings/BuyCountWindow.hpp"
+#include "tests/unit/army/ArmyFixture.hpp"
 
 using namespace Testing;
 
@@ -192,18 +192,34 @@ TEST_F(UnitWindowTest, TheExpeditionTabAndTheFirstRewardReportToTheirLessons) {
     EXPECT_EQ(seen, (std::vector<std::string>{"lesson4.8", "lesson5.0"}));
 }
 
-TEST_F(UnitWindowTest, TheSendNoticeGoesWhenTheRecruitListShows) {
+TEST_F(UnitWindowTest, TheSendNoticeGoesWhenTheRecruitListShowsOrTheWindowCloses) {
     Open();
     ASSERT_TRUE(host.Click(std::string(Window) + "/tabs/expeditionTab"));
     const std::string notice = std::string(Window) + "/expeditionSection/sendArmySection/notify";
-    ASSERT_TRUE(
-        host.Click(std::string(Window) + "/expeditionSection/sendArmySection/ExpeditionBar[0]/sendButton"));
+    const std::string send =
+        std::string(Window) + "/expeditionSection/sendArmySection/ExpeditionBar[1]/sendButton";
+    game().AddCurrency(BigNumber::one, CurrencyType::ExpeditionKey);
+    ASSERT_TRUE(host.Click(send));
     ASSERT_TRUE(host.Visible(notice));
+    EXPECT_EQ(host.TextAt(notice + "/description"), "Required 500.00 K  total army count.");
     ASSERT_TRUE(host.Click(std::string(Window) + "/tabs/unitTab"));
     ASSERT_TRUE(host.Click(std::string(Window) + "/tabs/expeditionTab"));
     EXPECT_FALSE(host.Visible(notice));
     EXPECT_EQ(host.TextAt(notice + "/description"), "You do not have any Expedition Keys.")
         << "its text reset";
+
+    // Closed mid-clip and opened again at once: nothing of the old refusal is left.
+    ASSERT_TRUE(host.Click(send));
+    ASSERT_TRUE(host.Visible(notice));
+    ASSERT_TRUE(host.Click(std::string(Window) + "/closeButton"));
+    host.Advance(0.3);
+    Open();
+    EXPECT_FALSE(host.Visible(notice));
+    EXPECT_EQ(host.TextAt(notice + "/description"), "You do not have any Expedition Keys.");
+    ASSERT_TRUE(host.Click(send));
+    EXPECT_TRUE(host.Visible(notice)) << "a new refusal shows";
+    host.Advance(2.0);
+    EXPECT_FALSE(host.Visible(notice)) << "and hides itself after its clip";
 }
 
 TEST_F(UnitWindowTest, AfterAFactionChoiceTheRowsAndTheArmyAreTheNewFactions) {

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/flow/FactionManager.hpp"
 #include "tools/play/Driver.hpp"
@@ -15,7 +16,7 @@ namespace {
 // second for the first hour (of each reign) and then only buys what pays back soonest: every
 // building bought, the first soul travel within four hours, and never more than ten minutes with
 // nothing affordable. The travel's 1 T and the buildings' table are fixed and put the first travel
-// at 49 (Human) to 59 minutes, so it cannot be held to two hours. Each faction's floor is nine
+// at 55 (Human) to 59 minutes, so it cannot be held to two hours. Each faction's floor is nine
 // tenths of what the catalogues give today: it catches an upgrade, talent or spell change that
 // makes the first hour run away.
 constexpr double Hours = 4;
@@ -38,20 +39,29 @@ TEST_P(PacingTest, EveryBuildingAndTheFirstSoulTravelWithinFourHoursWithNoLongWa
     std::ostringstream out;
     Play::Driver driver(options, *greedy, out);
     ASSERT_TRUE(driver.Run()) << driver.Error();
-    std::string last, line;
+    std::vector<nlohmann::json> lines;
+    std::string line;
     std::istringstream in(out.str());
-    // The buy amount is chosen again only after a purchase: never twice in a row without one.
+    while (std::getline(in, line))
+        lines.push_back(nlohmann::json::parse(line));
+    ASSERT_FALSE(lines.empty());
+    // The buy amount is chosen again only after a purchase: never twice in a row without one. A new
+    // building's first level is bought on its own, so a single level taken for the very next line's
+    // first level belongs to that purchase.
     bool purchasedSinceAmount = true;
-    while (std::getline(in, line)) {
-        last = line;
-        const auto j = nlohmann::json::parse(line);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& j = lines[i];
         if (j["type"] == "purchase") purchasedSinceAmount = true;
         if (j["type"] != "buyAmount") continue;
+        const bool forFirstLevel = j["amount"] == 1.0 && i + 1 < lines.size() &&
+                                   lines[i + 1]["type"] == "purchase" && lines[i + 1]["kind"] == "building" &&
+                                   lines[i + 1]["level"] == 1;
+        if (forFirstLevel) continue;
         EXPECT_TRUE(purchasedSinceAmount) << "the buy amount went to " << j["amount"] << " at " << j["t"]
                                           << " s with no purchase since the last change";
         purchasedSinceAmount = false;
     }
-    const auto summary = nlohmann::json::parse(last);
+    const auto& summary = lines.back();
     ASSERT_EQ(summary["type"], "summary");
     const auto& firsts = summary["firstBuilding"];
     ASSERT_EQ(firsts.size(), static_cast<std::size_t>(FactionManager::BuildingsPerFaction));
@@ -65,11 +75,12 @@ TEST_P(PacingTest, EveryBuildingAndTheFirstSoulTravelWithinFourHoursWithNoLongWa
     EXPECT_EQ(summary["logProblems"], 0);
 }
 
-// Measured: 2,943 s (Human), 3,523 s (Elf, Undead), 3,396 s (Orc).
+// Measured: 3,291 s (Human), 3,549 s (Elf, Undead, Orc): the talents' tabs show with the soul
+// lesson, after the last building, so the factions differ little before it.
 INSTANTIATE_TEST_SUITE_P(
     Factions, PacingTest,
-    ::testing::Values(Pacing{FactionType::Human, 44 * 60}, Pacing{FactionType::Elf, 52 * 60},
-                      Pacing{FactionType::Undead, 52 * 60}, Pacing{FactionType::Orc, 50 * 60}),
+    ::testing::Values(Pacing{FactionType::Human, 49 * 60}, Pacing{FactionType::Elf, 53 * 60},
+                      Pacing{FactionType::Undead, 53 * 60}, Pacing{FactionType::Orc, 53 * 60}),
     [](const auto& p) { return std::string(FactionManager::GetFactionName(p.param.faction)); });
 
 } // namespace
