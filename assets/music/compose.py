@@ -5,7 +5,8 @@ tails of the last notes are folded onto its start, so it repeats without a seam.
 
     python3 assets/music/compose.py            # needs lame and opusenc (Debian: lame, opus-tools)
 
-It writes theme.opus too, Opus at a constrained 64 kbit/s: the page plays it where the browser has Opus and the
+It writes theme.opus too, Opus at a constrained 48 kbit/s (smaller than the MP3 and as close to the score as
+64 kbit/s was, for a mono loop at 22 kHz): the page plays it where the browser has Opus and the
 MP3 elsewhere.
 
 Only the standard library is used; the same score always gives the same file.
@@ -134,7 +135,7 @@ def main():
         opus = os.path.join(here, "theme.opus")
         # No comment tags: the same score gives the same file.
         subprocess.run(
-            ["opusenc", "--quiet", "--bitrate", "64", "--cvbr", "--serial", "1", "--discard-comments", wav, opus],
+            ["opusenc", "--quiet", "--bitrate", "48", "--cvbr", "--serial", "1", "--discard-comments", wav, opus],
             check=True,
         )
     print(f"{target}: {LENGTH / RATE:.1f} s", file=sys.stderr)

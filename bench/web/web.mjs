@@ -16,6 +16,7 @@
 // - warm start: with 4x CPU throttling and a slow network, the time from navigation to the first
 //   loading frame (the page's own loading screen), through the service worker, against the same
 //   start without it and against a bare page's first paint; and when the game's own screen shows.
+import { createCipheriv, randomBytes } from 'node:crypto';
 import { readFileSync, mkdtempSync, rmSync, readdirSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
@@ -43,6 +44,16 @@ const CONSENT_KEY = 'VGhvcm52YWxl_Privacy';
 const CONSENT_GIVEN = '{"advertising":2,"wasConsentShown":true}';
 const FACTIONS = '[data-path="UI/Windows/FactionSelectWindow"]';
 const GOLD = '[data-path="UI/TopBar/currencyUIHandler/Currency[0]/value"] > .tv-label';
+
+// A new player who has met the lessons (their flags done, no faction yet): the world's figures
+// are measured after the tutorial, as a player spends the hours.
+const LESSON_FLAGS = JSON.parse(readFileSync(new URL('../../data/tutorial.json', import.meta.url), 'utf8')).lessons.map((l) => l.flag);
+function lessonsDoneSave() {
+  const record = { Faction: 0, Flags: LESSON_FLAGS.map((flagName) => ({ flagName, bigValue: [100, ...Array(12).fill(0)] })) };
+  const iv = randomBytes(16);
+  const cipher = createCipheriv('aes-256-cbc', Buffer.from(deviceId, 'utf8'), iv);
+  return Buffer.concat([iv, cipher.update(JSON.stringify(record), 'utf8'), cipher.final()]).toString('base64');
+}
 
 const log = (...a) => console.error(...a);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -181,7 +192,7 @@ const REST_WINDOW_MS = 10000;
 async function restAndTap(run) {
   // The game at rest in a world.
   const g = await launch();
-  await consented(g.context);
+  await consented(g.context, { [SAVE_KEY]: lessonsDoneSave(), 'thornvale.deviceId': deviceId });
   const page = g.context.pages()[0] ?? (await g.context.newPage());
   await playUntilTheWorldPays(page);
   await sleep(Math.max(0, g.launched + REST_AFTER_LAUNCH_MS - Date.now()));

@@ -1,5 +1,7 @@
 #include "game/ui/EarnTapMoney.hpp"
 
+#include <algorithm>
+
 #include "engine/GameObject.hpp"
 #include "game/numbers/MoneyParser.hpp"
 
@@ -24,7 +26,10 @@ void EarnTapMoney::Initialize() {
         // A reused text starts its rise again from the beginning.
         anim->Play(Clip);
     }
-    StartRoutine(KillObject(length));
+    // The text has faded out by the last frames of its clip. Switched off just before the clip
+    // ends, its animation is dropped rather than finished, which spares the page's rendering a
+    // pass or two for each tap.
+    StartRoutine(KillObject(std::max(0.0f, length - HideBeforeEnd)));
 }
 
 Engine::Routine EarnTapMoney::KillObject(float duration) {

@@ -14,6 +14,8 @@ namespace UI {
 class EarnTapMoney : public Engine::Component {
 public:
     static constexpr const char* Clip = "EarnTapMoney";
+    // Seconds before the clip's end at which the text is switched off (about two frames).
+    static constexpr float HideBeforeEnd = 1.0f / 30.0f;
 
     Engine::Text* moneyValueText = nullptr;
     Engine::Image* moneyIcon = nullptr;

@@ -26,7 +26,10 @@ TEST_F(NoticesTest, ATapShowsItsAmountAndCoinAtTheTapThenRisesAndGoes) {
           "UI/screenShower/EarnTapMoney[0]/moneyValueText", "UI/screenShower/EarnTapMoney[0]/moneyIcon"})
         EXPECT_FALSE(host.Node(path)->hitTest) << path << " must never catch a tap";
 
-    host.Advance(UI::Prefabs::EarnTapMoneyLength);
+    // Shown through its clip (switched off only in the last frames, once faded out), then gone.
+    host.Advance(UI::Prefabs::EarnTapMoneyLength - 0.1f);
+    EXPECT_TRUE(host.Visible("UI/screenShower/EarnTapMoney[0]"));
+    host.Advance(0.1f);
     EXPECT_FALSE(host.Visible("UI/screenShower/EarnTapMoney[0]"));
     EXPECT_FALSE(host.Visible("UI/screenShower/EarnTapMoney[1]"));
 }

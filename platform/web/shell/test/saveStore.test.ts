@@ -94,6 +94,12 @@ async function saveOnce(store: SaveStore, save: string) {
 }
 
 describe('SaveStore', () => {
+  it('keeps the checksum that copies already on disk carry', () => {
+    // Values from earlier builds: a changed hash would make every stored copy look damaged.
+    expect(checksum(new Map([['thornvale.deviceId', 'ü€😀'], ['VGhvcm52YWxl', 'AAEC/w==']]))).toBe('d850222a:2');
+    expect(checksum(new Map())).toBe('811c9dc5:0');
+  });
+
   it('writes both copies, with the generation beside them, and starts again from them', async () => {
     const local = new QuotaStorage();
     const durable = new MemoryBackend();

@@ -34,8 +34,9 @@ export class Host {
   private lastFrameWasAnimation = false;
   // The frame length the engine was told when the current sleep began.
   private sleepMs = DEFAULT_FRAME_MS;
-  // Frames in a row run from a timer although the engine asked for the next display frame.
-  private timerFrames = 0;
+  // The frames (counted as in `frames`) of the last two frames run that wrote ops.
+  private opsFrame = -1;
+  private opsFrameBefore = -1;
   // The page gave the engine something (input, a service's answer) since its last frame.
   private handedOver = false;
   private readonly visibilityListeners: ((visible: boolean) => void)[] = [];
@@ -140,7 +141,6 @@ export class Host {
     const gap = now - this.lastFrame;
     // Two animation frames in a row measure the display.
     if (this.lastFrameWasAnimation && gap > 3 && gap < 50) this.frameMs += (gap - this.frameMs) * 0.1;
-    this.timerFrames = 0;
     this.lastFrameWasAnimation = true;
     this.runFrame(now);
   }
@@ -164,7 +164,11 @@ export class Host {
     this.framesRun++;
     this.elapsed += dt;
     const size = this.module._tv_ops_size();
-    if (size > 0) this.applyOps(ptr, size);
+    if (size > 0) {
+      this.opsFrameBefore = this.opsFrame;
+      this.opsFrame = this.frames;
+      this.applyOps(ptr, size);
+    }
     this.schedule();
   }
 
@@ -182,11 +186,14 @@ export class Host {
     const limit = Math.ceil(SLEEP_LIMIT_SECONDS / frameSeconds);
     if (!this.guard(() => (quiet = this.module._tv_sleep(frameSeconds, limit)))) return;
     if (quiet <= 0) {
-      // At rest two timers of the game often fall in neighbouring frames: a frame due right after
-      // one the timer ran follows on a timer too (two in a row at most, and never after input),
-      // so the page's rendering is not woken for nothing.
-      if (!this.lastFrameWasAnimation && !this.handedOver && this.timerFrames < 2) {
-        this.timerFrames++;
+      // An animation frame makes the page render even when the frame changes nothing, so only
+      // input (answered in the frame it is shown in) and something that changes every frame (its
+      // last two frames wrote ops) ask for one. Any other frame due next runs on a timer: a tap's
+      // touch ends in the frames after it, and two timers of the game often fall in neighbouring
+      // frames, mostly with nothing to show; what they do show is rendered at the next display
+      // frame as it would have been.
+      const moving = this.opsFrame === this.frames && this.opsFrameBefore === this.frames - 1;
+      if (!this.handedOver && !moving) {
         this.sleepTimer = window.setTimeout(() => this.onTimer(), this.frameMs);
         this.sleeping = true;
         this.sleepMs = this.frameMs;
@@ -195,7 +202,6 @@ export class Host {
       this.requestFrame();
       return;
     }
-    this.timerFrames = 0;
     if (this.rafPending) {
       cancelAnimationFrame(this.rafId);
       this.rafPending = false;

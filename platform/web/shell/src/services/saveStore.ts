@@ -63,19 +63,18 @@ export function isGameKey(key: string): boolean {
 /** FNV-1a over every key and value, in key order: equal values give equal sums. */
 export function checksum(values: Map<string, string>): string {
   let h = 0x811c9dc5;
-  const mix = (s: string) => {
-    for (let i = 0; i < s.length; i++) {
-      h ^= s.charCodeAt(i);
-      h = Math.imul(h, 0x01000193);
-    }
-    h ^= 0xffff;
-    h = Math.imul(h, 0x01000193);
-  };
   for (const key of [...values.keys()].sort()) {
-    mix(key);
-    mix(values.get(key) ?? '');
+    h = mix(h, key);
+    h = mix(h, values.get(key) ?? '');
   }
   return (h >>> 0).toString(16).padStart(8, '0') + ':' + values.size;
+}
+
+// FNV-1a over a text's UTF-16 code units, then a separator. The state is a local: a full save is
+// hashed on every commit, and a closure's variable made that loop several times slower.
+function mix(h: number, s: string): number {
+  for (let i = 0; i < s.length; i++) h = Math.imul(h ^ s.charCodeAt(i), 0x01000193);
+  return Math.imul(h ^ 0xffff, 0x01000193);
 }
 
 /** What a browser's storage error means to a player. */
@@ -276,7 +275,10 @@ export class SaveStore {
       return this.durable !== null || this.localBehind.size === 0;
     }
     const generation = ++this.stats.generation;
-    this.writeLocalMeta();
+    // One checksum of a full save takes milliseconds: localStorage's meta and the durable copy's
+    // share it when localStorage holds every value.
+    const sum = checksum(this.values);
+    this.writeLocalMeta(sum);
     const put = new Map<string, string>();
     const remove: string[] = [];
     for (const key of this.dirty) {
@@ -286,7 +288,7 @@ export class SaveStore {
     }
     const changed = [...this.dirty];
     this.dirty.clear();
-    const meta = { generation, sum: checksum(this.values) };
+    const meta = { generation, sum };
     if (!this.durable) {
       // No durable copy: localStorage is all there is.
       const ok = this.localBehind.size === 0;
@@ -389,7 +391,7 @@ export class SaveStore {
    * The generation beside localStorage's values, with the checksum of what it really holds: the
    * values, except those it refused, of which it kept the old ones.
    */
-  private writeLocalMeta(): void {
+  private writeLocalMeta(sumOfValues?: string): void {
     if (!this.local) return;
     let held = this.values;
     if (this.localBehind.size > 0) {
@@ -401,7 +403,8 @@ export class SaveStore {
       }
     }
     try {
-      this.local.setItem(GENERATION_KEY, JSON.stringify({ generation: this.stats.generation, sum: checksum(held) }));
+      const sum = held === this.values && sumOfValues !== undefined ? sumOfValues : checksum(held);
+      this.local.setItem(GENERATION_KEY, JSON.stringify({ generation: this.stats.generation, sum }));
     } catch {
       // No room even for this: without a generation it reads as an old copy, which any durable
       // copy outranks.
