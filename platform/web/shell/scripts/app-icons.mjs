@@ -1,8 +1,11 @@
 // Draws the installed game's icons, assets/icons/icon-192.png and icon-512.png: the castle of the
 // interface in gold on the page's dark colour, inside the middle 80 % so launchers that cut a
-// circle or a rounded square ("maskable") keep all of it. Rendered by Debian's Chromium.
+// circle or a rounded square ("maskable") keep all of it. Rendered by Debian's Chromium, then cut to
+// a palette by Debian's pngquant: the browser fetches both icons at a first start, and a palette
+// makes them a third of the size with no visible change.
 //
 //   node scripts/app-icons.mjs
+import { execFileSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, resolve } from 'node:path';
@@ -26,6 +29,11 @@ for (const size of [192, 512]) {
   );
   await page.screenshot({ path: `${out}/icon-${size}.png` });
   await page.close();
+  try {
+    execFileSync('pngquant', ['--quality=80-98', '--speed', '1', '--force', '--ext', '.png', `${out}/icon-${size}.png`]);
+  } catch (e) {
+    throw new Error(`pngquant failed (apt-get install pngquant): ${e.message}`);
+  }
 }
 await browser.close();
 console.error(`icons in ${out}`);
