@@ -5,6 +5,7 @@
 
 #include "game/army/UnitManager.hpp"
 #include "game/flow/FactionCatalogue.hpp"
+#include "tests/support/CatalogueText.hpp"
 
 namespace {
 
@@ -25,11 +26,7 @@ std::vector<std::string> ProblemsWith(const std::string& path, const std::string
     for (const std::string& file : Data::Files(UnitCatalogue::Folder))
         if (file != path) files.emplace_back(file);
     files.emplace_back(path, text);
-    std::vector<std::string> out;
-    const UnitCatalogue read = UnitCatalogue::Read(std::move(files));
-    for (const Data::Problem& p : read.Problems())
-        out.push_back(p.Text());
-    return out;
+    return Testing::ProblemTexts(UnitCatalogue::Read(std::move(files)).Problems());
 }
 
 struct BadFile {
@@ -104,11 +101,7 @@ TEST(UnitCatalogueTest, EveryFactionNeedsItsFileOnce) {
     for (const std::string& file : Data::Files(UnitCatalogue::Folder))
         if (file != "units/elf.json") files.emplace_back(file);
     files.emplace_back("units/orc-copy.json", OneUnit("Orc", GoodUnit));
-    std::vector<std::string> problems;
-    const UnitCatalogue read = UnitCatalogue::Read(std::move(files));
-    for (const Data::Problem& p : read.Problems())
-        problems.push_back(p.Text());
-    EXPECT_EQ(problems,
+    EXPECT_EQ(Testing::ProblemTexts(UnitCatalogue::Read(std::move(files)).Problems()),
               (std::vector<std::string>{
                   "units/orc-copy.json: \"faction\" is \"Orc\", but the file is units/orc-copy.json; a "
                   "faction's units are in units/orc.json",

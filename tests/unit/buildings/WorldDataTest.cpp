@@ -5,24 +5,12 @@
 #include <sstream>
 
 #include "game/flow/FactionCatalogue.hpp"
+#include "tests/support/CatalogueText.hpp"
 
 namespace {
 
-std::vector<std::string> Texts(const std::vector<Data::Problem>& problems) {
-    std::vector<std::string> texts;
-    for (const auto& p : problems)
-        texts.push_back(p.Text());
-    return texts;
-}
-
-// The embedded file at path with find replaced by replace.
-std::string Changed(const char* path, std::string_view find, std::string_view replace) {
-    std::string text(Data::File(path).value_or(""));
-    const auto at = text.find(find);
-    EXPECT_NE(at, std::string::npos) << find;
-    if (at != std::string::npos) text.replace(at, find.size(), replace);
-    return text;
-}
+using Testing::ChangedFile;
+using Testing::ProblemTexts;
 
 TEST(WorldDataTest, EveryFactionHasItsWorldOfTenBuildingsAndEveryPictureIsInTheWebBuild) {
     std::ifstream file(std::string(THORNVALE_SOURCE_DIR) + "/platform/web/shell/scripts/icons.mjs");
@@ -86,9 +74,9 @@ TEST(WorldDataTest, MistakesInARecordAreReportedWithTheirEntry) {
         {R"("playCountFlag": "orcPlayCount",)", "", R"(factions/orc.json: missing "playCountFlag")"},
     };
     for (const Case& c : cases) {
-        Data::Reader reader("factions/orc.json", Changed("factions/orc.json", c.find, c.replace));
+        Data::Reader reader("factions/orc.json", ChangedFile("factions/orc.json", c.find, c.replace));
         EXPECT_FALSE(ReadFactionRecord(reader)) << c.replace;
-        const auto problems = Texts(reader.Problems());
+        const auto problems = ProblemTexts(reader.Problems());
         EXPECT_NE(std::find(problems.begin(), problems.end(), c.problem), problems.end())
             << c.replace << " gave: " << ::testing::PrintToString(problems);
     }
@@ -107,10 +95,10 @@ TEST(WorldDataTest, MistakesInARecordAreReportedWithTheirEntry) {
 
 // The files are checked together: what identifies a faction is its own, and there is one at least.
 TEST(WorldDataTest, TheCatalogueRefusesTwoFactionsWithOneIdentityAndAnEmptyList) {
-    EXPECT_EQ(Texts(FactionCatalogue::Read({}).Problems()),
+    EXPECT_EQ(ProblemTexts(FactionCatalogue::Read({}).Problems()),
               std::vector<std::string>{"factions/: no faction files"});
 
-    std::string copy = Changed("factions/orc.json", "{\n  \"id\": 4,", "{\n  \"id\": 1,");
+    std::string copy = ChangedFile("factions/orc.json", "{\n  \"id\": 4,", "{\n  \"id\": 1,");
     const auto coin = copy.find(R"("coin": "OrcCoin")");
     ASSERT_NE(coin, std::string::npos);
     copy.replace(coin, std::string_view(R"("coin": "OrcCoin")").size(), R"("coin": "HumanCoin")");
@@ -118,7 +106,7 @@ TEST(WorldDataTest, TheCatalogueRefusesTwoFactionsWithOneIdentityAndAnEmptyList)
     files.emplace_back("factions/human.json");
     files.emplace_back("factions/orc.json", copy);
     const FactionCatalogue catalogue = FactionCatalogue::Read(std::move(files));
-    EXPECT_EQ(Texts(catalogue.Problems()),
+    EXPECT_EQ(ProblemTexts(catalogue.Problems()),
               (std::vector<std::string>{
                   R"(factions/orc.json: "id" 1 is already that of factions/human.json)",
                   R"(factions/orc.json: "coin" HumanCoin is already that of factions/human.json)"}));

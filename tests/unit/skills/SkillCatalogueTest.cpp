@@ -6,6 +6,7 @@
 
 #include "game/player/PlayerData.hpp"
 #include "game/skills/SkillCatalogue.hpp"
+#include "tests/support/CatalogueText.hpp"
 
 namespace {
 
@@ -28,11 +29,7 @@ Json With(Json skill, const char* patch) {
 
 std::vector<std::string> Problems(const Json& file) {
     Data::Reader reader("skills.json", file.dump());
-    const SkillCatalogue catalogue = SkillCatalogue::Read(reader);
-    std::vector<std::string> texts;
-    for (const auto& p : catalogue.Problems())
-        texts.push_back(p.Text());
-    return texts;
+    return Testing::ProblemTexts(SkillCatalogue::Read(reader).Problems());
 }
 
 Json File(std::vector<Json> skills, const char* extra = "{}") {

@@ -7,24 +7,12 @@
 #include "game/tutorial/TutorialCatalogue.hpp"
 #include "game/tutorial/TutorialLessons.hpp"
 #include "game/tutorial/TutorialTexts.hpp"
+#include "tests/support/CatalogueText.hpp"
 
 namespace {
 
-std::vector<std::string> Texts(const std::vector<Data::Problem>& problems) {
-    std::vector<std::string> texts;
-    for (const auto& p : problems)
-        texts.push_back(p.Text());
-    return texts;
-}
-
-// The embedded file with its first find replaced by replace.
-std::string Changed(const char* path, std::string_view find, std::string_view replace) {
-    std::string text(Data::File(path).value_or(""));
-    const auto at = text.find(find);
-    EXPECT_NE(at, std::string::npos) << find;
-    if (at != std::string::npos) text.replace(at, find.size(), replace);
-    return text;
-}
+using Testing::ChangedFile;
+using Testing::ProblemTexts;
 
 bool Has(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -32,7 +20,7 @@ bool Has(const std::vector<std::string>& texts, const std::string& text) {
 
 TEST(TutorialCatalogueTest, TheGamesLessonsHaveDistinctFlagsAndEveryFieldTheirScriptsUse) {
     const TutorialCatalogue& c = TutorialCatalogue::Get();
-    EXPECT_EQ(Texts(c.Problems()), std::vector<std::string>{});
+    EXPECT_EQ(ProblemTexts(c.Problems()), std::vector<std::string>{});
     ASSERT_EQ(c.lessons.size(), 8u);
     std::set<std::string> flags;
     std::size_t objects = 0;
@@ -44,7 +32,7 @@ TEST(TutorialCatalogueTest, TheGamesLessonsHaveDistinctFlagsAndEveryFieldTheirSc
     EXPECT_EQ(flags.size(), 8u);
     // The scene objects of the lessons, and the panel they share.
     EXPECT_EQ(objects + 1, 27u);
-    EXPECT_EQ(Texts(Game::CheckCatalogues()), std::vector<std::string>{}) << "and no flag of the game";
+    EXPECT_EQ(ProblemTexts(Game::CheckCatalogues()), std::vector<std::string>{}) << "and no flag of the game";
 }
 
 TEST(TutorialCatalogueTest, MistakesAreNamedByFileAndEntry) {
@@ -82,9 +70,9 @@ TEST(TutorialCatalogueTest, MistakesAreNamedByFileAndEntry) {
          "tutorial.json: lessons: the tutorial has exactly 8 lessons, this file 9"},
     };
     for (const Case& c : cases) {
-        Data::Reader reader("tutorial.json", Changed("tutorial.json", c.find, c.replace));
+        Data::Reader reader("tutorial.json", ChangedFile("tutorial.json", c.find, c.replace));
         const TutorialCatalogue read = TutorialCatalogue::Read(reader);
-        const std::vector<std::string> problems = Texts(read.Problems());
+        const std::vector<std::string> problems = ProblemTexts(read.Problems());
         EXPECT_TRUE(Has(problems, std::string(c.problem)))
             << c.replace << " gave: " << testing::PrintToString(problems);
     }
@@ -92,22 +80,22 @@ TEST(TutorialCatalogueTest, MistakesAreNamedByFileAndEntry) {
 
 TEST(TutorialCatalogueTest, ALessonFlagThatTheGameKeepsForAnythingElseIsRefused) {
     const TutorialCatalogue& c = TutorialCatalogue::Get();
-    EXPECT_EQ(Texts(c.CheckFlags({"tapCount", "earnedMoney"})), std::vector<std::string>{});
-    EXPECT_EQ(Texts(c.CheckFlags({"tapCount", c.lessons[6].flag})),
+    EXPECT_EQ(ProblemTexts(c.CheckFlags({"tapCount", "earnedMoney"})), std::vector<std::string>{});
+    EXPECT_EQ(ProblemTexts(c.CheckFlags({"tapCount", c.lessons[6].flag})),
               std::vector<std::string>{"tutorial.json: lessons[6]: the flag \"" + c.lessons[6].flag +
                                        "\" is already a flag of the game"});
 }
 
 TEST(TutorialCatalogueTest, EveryTextALessonReadsIsThereAndEveryTextIsRead) {
     const std::vector<std::string_view> keys = TutorialTextKeys();
-    EXPECT_EQ(Texts(TutorialTexts::Get().Problems()), std::vector<std::string>{});
+    EXPECT_EQ(ProblemTexts(TutorialTexts::Get().Problems()), std::vector<std::string>{});
     EXPECT_EQ(std::set<std::string_view>(keys.begin(), keys.end()).size(), keys.size()) << "a key read twice";
     for (std::string_view key : keys)
         EXPECT_FALSE(TutorialTexts::Get().Text(key).empty()) << key;
 
     Data::Reader reader("tutorial-texts.json", R"({"texts": {"a": "One.", "b": "", "c": "Three."}})");
     const TutorialTexts read = TutorialTexts::Read(reader, {"a", "b", "d"});
-    EXPECT_EQ(Texts(read.Problems()),
+    EXPECT_EQ(ProblemTexts(read.Problems()),
               (std::vector<std::string>{
                   "tutorial-texts.json: texts.b: a text must be a string that is not empty",
                   "tutorial-texts.json: texts.c: no lesson reads this text",

@@ -7,6 +7,7 @@
 #include "game/upgrades/FactionUpgrade.hpp"
 #include "game/upgrades/PointUpgrade.hpp"
 #include "game/upgrades/UpgradeCatalogue.hpp"
+#include "tests/support/CatalogueText.hpp"
 
 namespace {
 
@@ -36,12 +37,8 @@ std::vector<std::string> Problems(std::vector<std::pair<std::string, std::string
     std::vector<Data::Reader> readers;
     for (auto& [path, text] : files)
         readers.emplace_back(path, text);
-    const UpgradeCatalogue c =
-        UpgradeCatalogue::Read(std::move(readers), Data::Reader("upgrades/ids.json", ids));
-    std::vector<std::string> out;
-    for (const Data::Problem& p : c.Problems())
-        out.push_back(p.Text());
-    return out;
+    return Testing::ProblemTexts(
+        UpgradeCatalogue::Read(std::move(readers), Data::Reader("upgrades/ids.json", ids)).Problems());
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
