@@ -1,11 +1,11 @@
 // The army as a player meets it on a phone: recruiting units changes the army's figures, an
 // expedition counts down, runs on while the page is gone, and is collected once when it is back.
 import assert from 'node:assert/strict';
-import { createCipheriv, randomBytes } from 'node:crypto';
 import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import {
+  encryptSave,
   enginePasses,
   newPhonePage,
   node,
@@ -48,15 +48,6 @@ function seededRecord() {
   return { Faction: 4, Currencies: currencies, Units: units, FirstPlay: false };
 }
 
-// The stored save: Base64 of IV + AES-256-CBC of the record's JSON, keyed by the device id.
-function encryptSave(deviceId, record) {
-  const key = Buffer.alloc(32);
-  Buffer.from(deviceId, 'utf8').copy(key);
-  const iv = randomBytes(16);
-  const cipher = createCipheriv('aes-256-cbc', key, iv);
-  return Buffer.concat([iv, cipher.update(JSON.stringify(record), 'utf8'), cipher.final()]).toString('base64');
-}
-
 // Before the game's first start in the tab: this device and its save. Later loads keep what the
 // game wrote. A clock step asked for by the test ('e2e-clock-next') takes effect at the next load,
 // so the page that leaves records its own time.
@@ -96,7 +87,7 @@ describe('the army on a phone', () => {
   before(async () => {
     mkdirSync(SHOTS, { recursive: true });
     ({ context, page, errors } = await newPhonePage(game.browser));
-    await context.addInitScript(prepare, [SAVE_KEY, encryptSave(DEVICE_ID, seededRecord()), DEVICE_KEY, DEVICE_ID]);
+    await context.addInitScript(prepare, [SAVE_KEY, encryptSave(DEVICE_ID, JSON.stringify(seededRecord())), DEVICE_KEY, DEVICE_ID]);
     await page.goto(game.server.url);
     await waitForGame(page);
     await waitForHidden(page, 'UI/Windows/LoadingWindow');
