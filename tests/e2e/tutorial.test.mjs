@@ -210,7 +210,12 @@ function midwayPlayer() {
 const LESSON_ARROWS = JSON.parse(readFileSync(new URL('../../data/tutorial.json', import.meta.url), 'utf8'))
   .lessons.flatMap((l) => Object.entries(l.objects ?? {}))
   .filter(([, o]) => typeof o === 'object' && o.arrow && o.arrow !== 'tap')
-  .map(([name, o]) => ({ name, path: o.path, direction: o.arrow }));
+  .map(([name, o]) => ({
+    name,
+    path: o.path,
+    target: o.path.slice(0, o.path.lastIndexOf('/')), // what the arrow points at
+    direction: o.arrow,
+  }));
 
 const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 
@@ -266,8 +271,7 @@ describe('the later lessons point at what they name, with the panel clear of it'
       const arrows = [];
       for (const a of LESSON_ARROWS) if (await visible(page, a.path)) arrows.push(a);
       for (const a of arrows) {
-        const target = a.path.slice(0, a.path.lastIndexOf('/'));
-        await clearOfPanel(page, a.path, target);
+        await clearOfPanel(page, a.path, a.target);
         if (!met.includes(a.name)) met.push(a.name);
         if (shots[a.name]) await page.screenshot({ path: `${SHOTS}${shots[a.name]}` });
       }
@@ -276,9 +280,8 @@ describe('the later lessons point at what they name, with the panel clear of it'
         await waitFor(async () => !(await visible(page, OK)), { what: 'the OK to go' });
         continue;
       }
-      const target = now.path.slice(0, now.path.lastIndexOf('/'));
-      await pointsAt(page, now.path, target, now.direction);
-      await page.tap(node(target));
+      await pointsAt(page, now.path, now.target, now.direction);
+      await page.tap(node(now.target));
       await waitForHidden(page, now.path);
     }
     assert.fail('the lesson did not end within 40 steps');

@@ -72,6 +72,13 @@ public:
     bool WaitFor(const std::function<bool()>& pred, double maxSeconds) {
         return _session->AdvanceUntil(pred, maxSeconds);
     }
+    // Whether the button takes clicks. A row shows the gold (and cooldown) of its last refresh until
+    // its next tick, under a second: once the price is paid for, the button gets that moment.
+    bool ReadyToClick(const std::string& button, bool paidFor) {
+        if (!Host().Interactable(button) && paidFor)
+            WaitFor([this, &button] { return Host().Interactable(button); }, 1.1);
+        return Host().Interactable(button);
+    }
     // Every source's offers, as the game shows them now.
     const std::vector<Offer>& Offers();
     // Changes whenever the offers were read again.

@@ -94,11 +94,9 @@ bool SkillActions::Take(Driver& driver, const Offer& offer) {
     const int row = Row(driver, *skill);
     if (row < 0) return false;
     const std::string button = RowButton(row, "upgradeButton");
-    // A row shows the gold and cooldown of its last refresh until its next tick (under a second).
-    if (!driver.Host().Interactable(button) &&
-        driver.GetPlayer().GetCurrencyValue(CurrencyType::NormalCoin) >= skill->GetUpgradePrice())
-        driver.WaitFor([&driver, &button] { return driver.Host().Interactable(button); }, 1.1);
-    if (!driver.Host().Interactable(button)) return false;
+    if (!driver.ReadyToClick(button, driver.GetPlayer().GetCurrencyValue(CurrencyType::NormalCoin) >=
+                                         skill->GetUpgradePrice()))
+        return false;
     const int before = skill->GetLevelInt();
     driver.Click(button);
     return skill->GetLevelInt() > before;

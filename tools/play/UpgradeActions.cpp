@@ -132,13 +132,10 @@ bool UpgradeActions::Take(Driver& driver, const Offer& offer) {
     const bool talent = offer.kind == "talent";
     if (!u || !Show(driver, talent)) return false;
     const std::string button = talent ? CardButton(offer) : RowButton(offer);
-    // The button takes clicks exactly when the upgrade can be bought and paid.
-    // Back from the other section, the rows show the gold of when they last showed until the gold
-    // next changes (a second at most).
-    if (!driver.Host().Interactable(button) &&
-        driver.GetPlayer().GetCurrencyValue(offer.currency) >= offer.price)
-        driver.WaitFor([&driver, &button] { return driver.Host().Interactable(button); }, 1.1);
-    if (!driver.Host().Interactable(button)) return false;
+    // The button takes clicks exactly when the upgrade can be bought and paid; back from the other
+    // section, the rows show the gold of when they last showed until the gold next changes.
+    if (!driver.ReadyToClick(button, driver.GetPlayer().GetCurrencyValue(offer.currency) >= offer.price))
+        return false;
     driver.Click(button);
     if (!u->IsUpgradeObtained()) return false;
     if (talent && u->Faction == driver.GetPlayer().Data.Faction) {
