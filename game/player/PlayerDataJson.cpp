@@ -62,12 +62,24 @@ public:
     }
     void Bool(bool v) { _out.append(v ? std::string_view("true") : std::string_view("false")); }
     // The hot path of the whole save: 13 small integers per number, written into a local buffer
-    // and appended once.
+    // and appended once. Most numbers are small, so the zero groups above the highest one that is
+    // not zero come from a constant tail.
     void Groups(const BigNumber& n) {
+        static constexpr std::string_view ZeroTail = "0,0,0,0,0,0,0,0,0,0,0,0,0]";
+        const auto& groups = n.Array();
+        // Nine numbers in ten of a record are 0.
+        if (n == BigNumber::zero) {
+            _out.append("[0,0,0,0,0,0,0,0,0,0,0,0,0]");
+            return;
+        }
+        int top = BigNumber::TopGroup;
+        while (top >= 0 && groups[static_cast<std::size_t>(top)] == 0)
+            --top;
         char buffer[BigNumber::GroupCount * 7 + 2];
         char* p = buffer;
         *p++ = '[';
-        for (std::int16_t g : n.Array()) {
+        for (int i = 0; i <= top; ++i) {
+            const std::int16_t g = groups[static_cast<std::size_t>(i)];
             if (g >= 0 && g < 1000) {
                 const Digits& d = SmallNumbers()[static_cast<std::size_t>(g)];
                 std::memcpy(p, d.text, 3);
@@ -89,7 +101,13 @@ public:
             }
             *p++ = ',';
         }
-        p[-1] = ']';
+        if (top == BigNumber::TopGroup) {
+            p[-1] = ']';
+        } else {
+            const std::size_t tail = static_cast<std::size_t>(2 * (BigNumber::TopGroup - top));
+            std::memcpy(p, ZeroTail.data() + ZeroTail.size() - tail, tail);
+            p += tail;
+        }
         _out.append(buffer, static_cast<std::size_t>(p - buffer));
     }
     void Float(float v) {
