@@ -100,10 +100,14 @@ bool Runtime::TakeFixedStep() {
 void Runtime::CollectBusy() {
     CollectLive(_live);
     if (_busyVersion == _liveVersion) {
-        // A component stops having per-frame work at most once, when its base hook first runs.
-        std::erase_if(_busy, [](const Component* c) { return c->_noUpdate && c->_noFixedUpdate; });
+        // A component stops having per-frame work at most once, when its base hook first runs in
+        // a frame.
+        if (_busyShrank)
+            std::erase_if(_busy, [](const Component* c) { return c->_noUpdate && c->_noFixedUpdate; });
+        _busyShrank = false;
         return;
     }
+    _busyShrank = false;
     _busy.clear();
     for (Component* c : _live)
         if (!c->_noUpdate || !c->_noFixedUpdate) _busy.push_back(c);
@@ -129,7 +133,11 @@ void Runtime::Frame(double realDeltaSeconds) {
     CollectBusy();
     _liveScratch.assign(_busy.begin(), _busy.end());
     for (Component* c : _liveScratch)
-        if (c->_live && !c->_destroyed && !c->_noUpdate) c->Update();
+        if (c->_live && !c->_destroyed && !c->_noUpdate) {
+            c->Update();
+            // Destroyed components stay allocated until the frame ends.
+            if (c->_noUpdate && c->_noFixedUpdate) _busyShrank = true;
+        }
 
     _scheduler.RunRoutines();
     _scheduler.RunInvokes();
@@ -139,7 +147,10 @@ void Runtime::Frame(double realDeltaSeconds) {
         CollectBusy();
         _liveScratch.assign(_busy.begin(), _busy.end());
         for (Component* c : _liveScratch)
-            if (c->_live && !c->_destroyed && !c->_noFixedUpdate) c->FixedUpdate();
+            if (c->_live && !c->_destroyed && !c->_noFixedUpdate) {
+                c->FixedUpdate();
+                if (c->_noUpdate && c->_noFixedUpdate) _busyShrank = true;
+            }
     }
     if (_fixedAccumulator < 0) _fixedAccumulator = 0;
 

@@ -272,6 +272,8 @@ private:
     // Kept while the live set is the same: a frame and the frame skipper walk only these.
     std::vector<Component*> _busy;
     std::uint64_t _busyVersion = ~std::uint64_t{0};
+    // A component of _busy ran out of per-frame work since _busy was last trimmed.
+    bool _busyShrank = false;
     // Game and unscaled time at the end of each of the frames QuietFrames looks ahead over.
     std::vector<std::pair<double, double>> _skipTimes;
 
