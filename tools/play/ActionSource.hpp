@@ -41,6 +41,9 @@ struct Offer {
     // a spell's level): strategies buy it when it is cheap beside the income. Its source offers it
     // only while its own rules want it.
     bool side = false;
+    // Bought before any offer of the same currency with a lower one, whatever their gains: what the
+    // style tends cannot be had otherwise (the army's speed, for the relics).
+    int priority = 0;
     // price and gain as plain numbers, filled in by the driver (a source that works out the gain
     // as a plain number may give gainValue instead of gain).
     double priceValue = 0;

@@ -1,8 +1,10 @@
+#include "tools/play/AchievementActions.hpp"
 #include "tools/play/ActionSource.hpp"
 #include "tools/play/ArmyActions.hpp"
 #include "tools/play/ArtefactActions.hpp"
 #include "tools/play/BuildingActions.hpp"
 #include "tools/play/BuyAmountActions.hpp"
+#include "tools/play/ShopActions.hpp"
 #include "tools/play/SkillActions.hpp"
 #include "tools/play/SoulActions.hpp"
 #include "tools/play/UpgradeActions.hpp"
@@ -23,6 +25,9 @@ std::vector<std::unique_ptr<ActionSource>> MakeActionSources() {
     sources.push_back(std::make_unique<ArtefactActions>());
     sources.push_back(std::make_unique<BuildingActions>());
     sources.push_back(std::make_unique<UpgradeActions>());
+    // Gems: collected from the deeds, spent in the shop.
+    sources.push_back(std::make_unique<AchievementActions>());
+    sources.push_back(std::make_unique<ShopActions>());
     return sources;
 }
 

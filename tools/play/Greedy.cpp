@@ -1,6 +1,7 @@
 #include "tools/play/Greedy.hpp"
 
 #include <limits>
+#include <utility>
 
 #include "game/player/Player.hpp"
 #include "tools/play/Driver.hpp"
@@ -13,16 +14,42 @@ bool IsGold(const Offer& o) {
     return o.currency == CurrencyType::NormalCoin;
 }
 
+bool IsGem(const Offer& o) {
+    return o.currency == CurrencyType::Gem;
+}
+
 // Coins come in steps and buy nothing else of the same coin worth saving for: whatever is
 // affordable, the most production per coin first, else the cheapest.
 const Offer* BestCoinOffer(Driver& driver, const std::vector<Offer>& offers) {
     const Offer* best = nullptr;
     double bestRate = -1;
     for (const Offer& o : offers) {
-        if (IsGold(o) || !(o.gainValue > 0 || o.side)) continue;
+        if (IsGold(o) || IsGem(o) || !(o.gainValue > 0 || o.side)) continue;
         if (driver.GetPlayer().GetCurrencyValue(o.currency) < o.price) continue;
         const double rate = o.priceValue > 0 ? o.gainValue / o.priceValue : 0;
         if (!best || rate > bestRate || (rate == bestRate && o.priceValue < best->priceValue)) {
+            best = &o;
+            bestRate = rate;
+        }
+    }
+    return best;
+}
+
+// Gems come in lumps (the deeds' rewards), at no rate to count a wait by: they are saved for the
+// offer of the highest priority, then for what adds the most gold a second per gem (the cheapest on a
+// tie, as when a new reign produces nothing yet), and go to what adds none only once nothing that
+// adds gold is left. Affordable or not.
+const Offer* BestGemOffer(const std::vector<Offer>& offers) {
+    const Offer* best = nullptr;
+    double bestRate = -1;
+    for (const Offer& o : offers) {
+        if (!IsGem(o)) continue;
+        const double rate = o.side ? -1 : o.gainValue / o.priceValue;
+        const auto rank = [](const Offer& x) { return std::pair{x.priority, x.side ? 0 : 1}; };
+        const bool better = !best || rank(o) > rank(*best) ||
+                            (rank(o) == rank(*best) &&
+                             (rate > bestRate || (rate == bestRate && o.priceValue < best->priceValue)));
+        if (better) {
             best = &o;
             bestRate = rate;
         }
@@ -40,6 +67,9 @@ bool Greedy::Act(Driver& driver) {
     if (_seen && *_seen == seen) return false;
     _seen = seen;
     if (const Offer* coin = BestCoinOffer(driver, offers); coin && driver.Take(*coin)) return true;
+    if (const Offer* gem = BestGemOffer(offers);
+        gem && driver.GetPlayer().GetCurrencyValue(gem->currency) >= gem->price && driver.Take(*gem))
+        return true;
 
     const double goldIncome = driver.Income(CurrencyType::NormalCoin);
     const double gold = driver.Gold();

@@ -11,7 +11,8 @@ namespace Play {
 // Buys whatever pays back fastest: each offer's time to afford at the current income plus its
 // price over the production it adds. It waits for the best offer rather than buying a worse one
 // that happens to be affordable. Purchases without a production figure are bought once they cost
-// at most half a minute of income; those in coins as soon as they are affordable. The idle and active
+// at most half a minute of income; those in coins as soon as they are affordable; gems are saved for
+// the shop offer that adds the most per gem (BestGemOffer in the source file). The idle and active
 // strategies are this one with other taps and style.
 class Greedy : public Strategy {
 public:

@@ -114,7 +114,7 @@ bool SoulActions::Tend(Driver& driver, const Style& /*style*/) {
 
 void SoulActions::Offers(Driver& driver, std::vector<Offer>& out) {
     UI::Windows::SoulWindow* soul = driver.Scene().soulWindow;
-    if (!soul || driver.GetPlayer().Data.Faction == FactionType::None) return;
+    if (!soul || driver.GetPlayer().Data.Faction == FactionType::None || Held(driver)) return;
     Offer o;
     o.source = this;
     o.kind = "soulTravel";
@@ -122,6 +122,20 @@ void SoulActions::Offers(Driver& driver, std::vector<Offer>& out) {
     o.price = soul->Data().GetTravelCost(driver.GetPlayer().GetSoulLevel());
     o.gain = o.price;
     out.push_back(o);
+}
+
+bool SoulActions::Held(Driver& driver) {
+    // Tend waits for the army: bought as an offer (the gold came in while another source played on)
+    // the travel would drop the expedition.
+    const Player& player = driver.GetPlayer();
+    UI::Windows::SoulWindow* soul = driver.Scene().soulWindow;
+    return soul && ArmyNearlyBack(player) &&
+           player.HasEnoughCurrency(soul->Data().GetTravelCost(player.GetSoulLevel()),
+                                    CurrencyType::NormalCoin);
+}
+
+std::uint64_t SoulActions::Version(Driver& driver) {
+    return Held(driver) ? 1 : 0;
 }
 
 bool SoulActions::Take(Driver& driver, const Offer& offer) {

@@ -83,9 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Pacing{FactionType::Undead, 53 * 60}, Pacing{FactionType::Orc, 53 * 60}),
     [](const auto& p) { return std::string(FactionManager::GetFactionName(p.param.faction)); });
 
-// A player who tends the army opens the first ancient chest within two hours, though every reign
-// starts its army again: measured 1 h 38 to 1 h 44. With difficulty 0's old ancient-coin step
-// (2 K Greediness) no faction gets there in four hours.
+// A player who tends the army, and spends the deeds' gems in the shop, opens the first ancient chest
+// within two hours, though every reign starts its army again: measured 1 h 17 to 1 h 33. With
+// difficulty 0's old ancient-coin step (2 K Greediness) no faction gets there in four hours; with the
+// shop's production boosts bought before the army's speed, the reigns are shorter and Orc and Undead
+// miss it (2 h 04, none in four hours). No purchase the bot tries is refused.
 constexpr double FirstArtefactBy = 2 * 3600;
 
 class ActivePacingTest : public ::testing::TestWithParam<FactionType> {};
@@ -97,7 +99,11 @@ TEST_P(ActivePacingTest, TheFirstArtefactWithinTwoHours) {
     auto active = Play::MakeStrategy("active");
     std::ostringstream out;
     Play::Driver driver(options, *active, out);
-    ASSERT_TRUE(driver.Run()) << driver.Error();
+    ::testing::internal::CaptureStderr();
+    const bool ran = driver.Run();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(ran) << driver.Error();
+    EXPECT_EQ(errors.find("did not go through"), std::string::npos) << errors;
     const std::string text = out.str();
     const auto last = text.rfind('\n', text.size() - 2);
     const auto summary = nlohmann::json::parse(text.substr(last == std::string::npos ? 0 : last + 1));
