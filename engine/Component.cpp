@@ -16,7 +16,7 @@ void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     Runtime& r = GetRuntime();
-    ++r._structureVersion;
+    if (enabled) ++r._structureVersion;
     if (r.IsBuilding()) {
         r._buildPending.emplace_back(_object);
         return;

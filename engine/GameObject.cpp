@@ -42,7 +42,8 @@ void GameObject::SetActive(bool active) {
     auto& ops = _runtime->Ops();
     ops.Op(ViewOp::SetActive, _id);
     ops.U8(active ? 1 : 0);
-    ++_runtime->_structureVersion;
+    // Switching off only takes components out of the live list, which skips what is not live.
+    if (active) ++_runtime->_structureVersion;
     if (_runtime->IsBuilding()) {
         _runtime->_buildPending.emplace_back(this);
         return;

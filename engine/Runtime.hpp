@@ -67,6 +67,11 @@ public:
     // timers as running `frames` frames of frameSeconds would, without running them. Only frames
     // that QuietFrames just allowed may be skipped.
     void SkipFrames(double frameSeconds, int frames);
+    // A host that skips frames in steps within which its device clock would not change, setting
+    // the clock between them as running the frames would, says so: a component may then do in
+    // SkipFrames periodic work that reads the clock and shows nothing (see Player).
+    void SetClockFollowsSkips(bool follows) { _clockFollowsSkips = follows; }
+    bool ClockFollowsSkips() const { return _clockFollowsSkips; }
 
     // --- time --------------------------------------------------------------------------------
     double Time() const { return _time; }
@@ -265,6 +270,9 @@ private:
     std::vector<Weak<GameObject>> _destroyQueue;
     std::vector<Component*> _destroyComponents;
     std::vector<Component*> _startQueue;
+    // Every live component in hierarchy order, plus, until the next rebuild, those that stopped
+    // being live since the last one (never one that was destroyed): readers skip what is not live.
+    // Only what can make a component live or move or free one changes _structureVersion.
     std::vector<Component*> _live;
     std::vector<Component*> _liveScratch;
     std::uint64_t _structureVersion = 0;
@@ -272,6 +280,7 @@ private:
     // Kept while the live set is the same: a frame and the frame skipper walk only these.
     std::vector<Component*> _busy;
     std::uint64_t _busyVersion = ~std::uint64_t{0};
+    bool _clockFollowsSkips = false;
     // A component of _busy ran out of per-frame work since _busy was last trimmed.
     bool _busyShrank = false;
     // Game and unscaled time at the end of each of the frames QuietFrames looks ahead over.

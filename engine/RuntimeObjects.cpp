@@ -83,8 +83,8 @@ void Runtime::MakeLive(Component& c) {
 
 void Runtime::MakeNotLive(Component& c) {
     if (!c._live) return;
+    // The live list may keep it until its next rebuild: every reader skips what is not live.
     c._live = false;
-    ++_structureVersion;
     c.OnDisable();
 }
 
