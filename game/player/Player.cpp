@@ -297,11 +297,25 @@ void Player::Update() {
 
 int Player::QuietFrames(float deltaTime, int limit) const {
     if (_saveTimer >= _saveDelay) return 0;
-    return Engine::FrameTimer::QuietFrames(_updateTickTimer, deltaTime, _updateTickDelay, limit);
+    if (!Data.Affects.empty() || !GetRuntime().ClockFollowsSkips())
+        return Engine::FrameTimer::QuietFrames(_updateTickTimer, deltaTime, _updateTickDelay, limit);
+    // With nothing to count down, a tick only counts towards the autosave and takes the clock, which
+    // SkipFrames does as Update would: quiet up to the tick that makes the autosave due.
+    float timer = _updateTickTimer;
+    float saveTimer = _saveTimer;
+    int n = 0;
+    for (; n < limit; ++n)
+        if (Engine::FrameTimer::Tick(timer, deltaTime, _updateTickDelay) && (saveTimer += 1) >= _saveDelay) break;
+    return n;
 }
 
 void Player::SkipFrames(int frames, float deltaTime) {
-    Engine::FrameTimer::Skip(_updateTickTimer, deltaTime, frames);
+    for (int i = 0; i < frames; ++i)
+        if (Engine::FrameTimer::Tick(_updateTickTimer, deltaTime, _updateTickDelay)) {
+            // Only a tick QuietFrames let pass: no affect to count down, no autosave due.
+            _saveTimer += 1;
+            _lastTickTime = GetCurrentTime();
+        }
 }
 
 // --- currencies ----------------------------------------------------------------------------------

@@ -39,6 +39,7 @@ Session::Session(Options options) : _options(std::move(options)) {
     _cipher = std::make_unique<AutosaveCipher>(_host->crypto);
     _cipher->sealing = _options.sealAutosaves;
     _host->Runtime().GetServices().crypto = _cipher.get();
+    _host->Runtime().SetClockFollowsSkips(true);
     // A first start asks for the privacy consent: the player accepts it, advertising declined.
     if (!_host->consentDialog.pending.empty())
         _host->consentDialog.Press({PrivacyConsent::AcceptButtonId, {}});
@@ -64,6 +65,18 @@ void Session::FollowClock() {
                         static_cast<std::int64_t>(std::floor(_host->Runtime().UnscaledTime()));
 }
 
+int Session::FramesOnThisSecond() const {
+    // A frame reads the clock the frame before it left; the runtime's time adds up as here.
+    double played = Played();
+    const double second = std::floor(played);
+    int frames = 0;
+    do {
+        ++frames;
+        played += FrameTime;
+    } while (std::floor(played) == second);
+    return frames;
+}
+
 void Session::Step() {
     _host->Step();
     ++_frames;
@@ -76,10 +89,14 @@ void Session::Advance(double end) {
         const int limit = static_cast<int>(std::floor((end - Played()) / FrameTime)) - 1;
         Engine::Runtime& runtime = _host->Runtime();
         if (const int quiet = runtime.QuietFrames(FrameTime, limit); quiet > 0) {
-            runtime.SkipFrames(FrameTime, quiet);
+            // A second of the clock at a time: each skipped frame reads the clock a run one would.
+            for (int left = quiet; left > 0;) {
+                const int frames = std::min(left, FramesOnThisSecond());
+                runtime.SkipFrames(FrameTime, frames);
+                left -= frames;
+                FollowClock();
+            }
             _skipped += static_cast<std::uint64_t>(quiet);
-            // The clock the next frame reads is the one running those frames would have left.
-            FollowClock();
         }
     }
     Step();

@@ -73,6 +73,8 @@ public:
 
 private:
     void FollowClock();
+    // The frames from the next one on that read the clock the next one reads.
+    int FramesOnThisSecond() const;
     Options _options;
     std::unique_ptr<Testing::HeadlessHost> _host;
     std::unique_ptr<AutosaveCipher> _cipher;

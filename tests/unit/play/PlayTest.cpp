@@ -26,6 +26,8 @@ struct Outcome {
     std::string lines;
     std::string record;
     std::string production;
+    // The clock the player's last one-second tick read (skipped ticks read it too).
+    std::int64_t lastTick = 0;
     std::uint64_t framesRun = 0;
     std::uint64_t framesSkipped = 0;
     std::optional<std::string> save;
@@ -62,6 +64,7 @@ Outcome PlayRun(const Play::RunOptions& options, const std::string& strategyName
     o.lines = out.str();
     o.record = PlayerDataJson::Write(s.GetPlayer().Data);
     o.production = FactionManager::FindPlayerFaction()->earnPerSecond.ToString();
+    o.lastTick = s.GetPlayer().LastTickTime();
     o.framesRun = s.FramesRun();
     o.framesSkipped = s.FramesSkipped();
     o.save = driver.FinalSave();
@@ -87,6 +90,7 @@ TEST(PlayTest, SkippingQuietFramesPlaysExactlyAsRunningEveryFrame) {
     EXPECT_EQ(skipped.lines, stepped.lines);
     EXPECT_EQ(skipped.record, stepped.record);
     EXPECT_EQ(skipped.production, stepped.production);
+    EXPECT_EQ(skipped.lastTick, stepped.lastTick);
     // The run did play: every building but the last (it comes after three hours) was bought, taps
     // counted.
     const Json summary = stepped.Summary();
