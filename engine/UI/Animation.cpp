@@ -111,29 +111,49 @@ void Animation::Update() {
     }
 }
 
+bool Animation::QuietStep(float& clipTime, float deltaTime) const {
+    // Update's own steps without its events: a looping clip that wraps with no event on the way is
+    // as quiet as one that moves on.
+    const AnimationClip& c = _clips[static_cast<std::size_t>(_playing)];
+    const float end = c.length > 0 ? c.length : 0;
+    float before = clipTime;
+    float after = Advance(before, deltaTime);
+    for (int guard = 0; guard < 64; ++guard) {
+        const float upTo = after < end ? after : end;
+        for (const auto& e : c.events)
+            if (Fires(e, before, upTo)) return false;
+        if (after < end) {
+            clipTime = after;
+            return true;
+        }
+        // A clip that ends is work: it stops playing.
+        if (!c.loop || end <= 0) return false;
+        after -= end;
+        before = 0;
+        if (after <= 0) {
+            clipTime = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
 int Animation::QuietFrames(float deltaTime, int limit) const {
     if (_playing < 0 || _speed <= 0) return limit;
     const AnimationClip& c = _clips[static_cast<std::size_t>(_playing)];
-    const float end = c.length > 0 ? c.length : 0;
+    // A loop without events only ever moves its time.
+    if (c.loop && c.length > 0 && c.events.empty()) return limit;
     float t = _clipTime;
     int n = 0;
-    // A quiet frame moves the clip time and neither reaches the end nor passes an event.
-    for (; n < limit; ++n) {
-        const float after = Advance(t, deltaTime);
-        if (after >= end) break;
-        bool fires = false;
-        for (const auto& e : c.events)
-            fires = fires || Fires(e, t, after);
-        if (fires) break;
-        t = after;
-    }
+    while (n < limit && QuietStep(t, deltaTime))
+        ++n;
     return n;
 }
 
 void Animation::SkipFrames(int frames, float deltaTime) {
     if (_playing < 0 || _speed <= 0) return;
     for (int i = 0; i < frames; ++i)
-        _clipTime = Advance(_clipTime, deltaTime);
+        QuietStep(_clipTime, deltaTime);
 }
 
 void Animation::OnDisable() {

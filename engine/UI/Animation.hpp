@@ -45,6 +45,9 @@ protected:
 
 private:
     void EmitPlay();
+    // One frame of the playing clip when it fires no event and does not end (a looping clip may
+    // wrap): moves clipTime as Update would and returns true; false, leaving it, otherwise.
+    bool QuietStep(float& clipTime, float deltaTime) const;
     // The clip time one frame later.
     float Advance(float clipTime, float deltaTime) const { return clipTime + deltaTime * _speed; }
     static bool Fires(const AnimationEvent& e, float before, float upTo) {

@@ -341,15 +341,24 @@ void Driver::Consult() {
     const auto waitStamp = Stamp();
     const double waitTapRate = TapRate();
     bool acted = false;
-    for (int guard = 0; guard < 10000 && _strategy.Act(*this); ++guard)
-        acted = true;
-    // Done for now, the player closes the windows and watches the world: an open buildings window
-    // keeps its help circles turning, so no frame would be quiet.
-    if (acted) {
-        if (UI::WindowsManager* windows = Scene().ui.windows) windows->HideAllWindows();
-        ++_epoch;
+    for (int round = 0; round < 100; ++round) {
+        bool actedNow = false;
+        for (int guard = 0; guard < 10000 && _strategy.Act(*this); ++guard)
+            actedNow = true;
+        // Done for now, the player closes the windows and watches the world: an open buildings
+        // window keeps its help circles turning, so no frame would be quiet.
+        if (actedNow) {
+            if (UI::WindowsManager* windows = Scene().ui.windows) windows->HideAllWindows();
+            ++_epoch;
+            acted = true;
+        }
+        const double tapRate = TapRate();
+        StopTappingOnceBuilt();
+        // Closed windows and the end of tapping change what the strategy sees (the offers follow the
+        // buttons shown): it looks again now, not at whichever frame runs next, which would make a
+        // run that skips frames decide later than one that runs them all.
+        if (!actedNow && TapRate() == tapRate) break;
     }
-    StopTappingOnceBuilt();
     // Unchanged since the first look (no act, no frame, the same taps): the same answer.
     if (acted || Stamp() != waitStamp || TapRate() != waitTapRate) TrackWait();
     if (!_earned1T && ToDouble(GetPlayer().GetFlag("earnedMoney")) >= SoulTravelGold) _earned1T = Clock();

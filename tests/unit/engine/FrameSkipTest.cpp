@@ -91,6 +91,16 @@ struct World {
         waiter->StartRoutine(waiter->Seconds(1.3f));
         waiter->Invoke("Call", 2.1f);
         waiter->InvokeRepeating("Beat", 0.5f, 1.7f);
+        // Loops that wrap many times between events, or have none: their wraps are quiet.
+        GameObject& drum = rt.CreateObject("Drum");
+        drum.AddComponent<Waiter>()->journal = &journal;
+        auto* roll = drum.AddComponent<Animation>();
+        roll->AddClip({"Roll", 0.25f, true, {{0.05f, "Event"}}});
+        roll->SetSpeed(0.7f);
+        roll->Play("Roll");
+        auto* spin = drum.AddComponent<Animation>();
+        spin->AddClip({"Spin", 0.1f, true, {}});
+        spin->Play("Spin");
     }
 };
 
@@ -146,6 +156,21 @@ TEST(FrameSkip, QuietFramesEndBeforeTheFirstFrameWithWork) {
              a->Play("Once");
          },
          true, 14},
+        {"a looping clip without events",
+         [](auto&, GameObject& o) {
+             auto* a = o.AddComponent<Animation>();
+             a->AddClip({"Spin", 0.3f, true, {}});
+             a->Play("Spin");
+         },
+         true, 1000},
+        {"a loop of 0.3 s at 0.08 s, its event at 0.03 s: passes the wrap, due in the 13th frame",
+         [](Testing::HeadlessHost& h, GameObject& o) {
+             auto* a = o.AddComponent<Animation>();
+             a->AddClip({"Loop", 0.3f, true, {{0.03f, "Event"}}});
+             a->Play("Loop");
+             h.Step(3);
+         },
+         true, 12},
         {"a wait for the next frame",
          [](auto&, GameObject& o) {
              auto* w = o.AddComponent<Waiter>();
