@@ -300,12 +300,20 @@ int Player::QuietFrames(float deltaTime, int limit) const {
     if (!Data.Affects.empty() || !GetRuntime().ClockFollowsSkips())
         return Engine::FrameTimer::QuietFrames(_updateTickTimer, deltaTime, _updateTickDelay, limit);
     // With nothing to count down, a tick only counts towards the autosave and takes the clock, which
-    // SkipFrames does as Update would: quiet up to the tick that makes the autosave due.
+    // SkipFrames does as Update would: quiet up to the tick that makes the autosave due. The look
+    // ahead stops after two ticks, frame by frame as they add up: the payout comes every second.
+    constexpr int LookAheadTicks = 2;
     float timer = _updateTickTimer;
     float saveTimer = _saveTimer;
-    int n = 0;
-    for (; n < limit; ++n)
-        if (Engine::FrameTimer::Tick(timer, deltaTime, _updateTickDelay) && (saveTimer += 1) >= _saveDelay) break;
+    int n = 0, ticks = 0;
+    for (; n < limit; ++n) {
+        if (!Engine::FrameTimer::Tick(timer, deltaTime, _updateTickDelay)) continue;
+        if ((saveTimer += 1) >= _saveDelay) break;
+        if (++ticks == LookAheadTicks) {
+            ++n;
+            break;
+        }
+    }
     return n;
 }
 

@@ -101,6 +101,25 @@ TEST(PlayTest, SkippingQuietFramesPlaysExactlyAsRunningEveryFrame) {
     EXPECT_GT(summary["taps"].get<int>(), 15000);
 }
 
+// The active bot casts, sends the army and counts affects down: its ticks cannot be done in skipped
+// frames while an affect runs, and its windows open and close all the time. Skipped or not, the
+// same game.
+TEST(PlayTest, ActivePlayWithSpellsAndTheArmyIsTheSameSkipped) {
+    Play::RunOptions options = Options(FactionType::Undead, 1.5);
+    options.session.skip = false;
+    const Outcome stepped = PlayRun(options, "active");
+    options.session.skip = true;
+    const Outcome skipped = PlayRun(options, "active");
+    ASSERT_FALSE(stepped.lines.empty());
+    EXPECT_EQ(skipped.lines, stepped.lines);
+    EXPECT_EQ(skipped.record, stepped.record);
+    EXPECT_EQ(skipped.lastTick, stepped.lastTick);
+    EXPECT_LT(skipped.framesRun * 2, stepped.framesRun) << "skipping took few frames out";
+    const Json summary = stepped.Summary();
+    EXPECT_GT(summary["casts"].get<int>(), 0);
+    EXPECT_GT(summary["expeditions"]["sent"].get<int>(), 0);
+}
+
 // The same seed plays the same game: with absences (pause, the clock moved, the welcome back) the
 // output is byte for byte the same, and an absence pays through the welcome back.
 TEST(PlayTest, TheSameSeedGivesTheSameLinesWithAbsences) {
