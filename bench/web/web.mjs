@@ -11,13 +11,14 @@
 //   layouts that script forced;
 // - saves: the longest frame that wrote an autosave of a full save, its first and a later one,
 //   also at 4x CPU throttling; the full save's load (from the read of the stored text to the
-//   game's next call into the page), and the module's boot with it and with a new game;
+//   game's next call into the page), the module's boot with it and with a new game, and the time
+//   from the navigation to the game's first screen with it;
 // - first start: bytes the server sent before the faction choice showed, from a new profile;
 // - warm start: with 4x CPU throttling and a slow network, the time from navigation to the first
 //   loading frame (the page's own loading screen), through the service worker, against the same
 //   start without it and against a bare page's first paint; and when the game's own screen shows.
 import { createCipheriv, randomBytes } from 'node:crypto';
-import { readFileSync, mkdtempSync, rmSync, readdirSync, statSync } from 'node:fs';
+import { readFileSync, writeFileSync, mkdtempSync, rmSync, readdirSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -27,7 +28,8 @@ import { chooseFile } from '../../platform/web/shell/scripts/delivery.mjs';
 
 const require = createRequire(new URL('../../platform/web/shell/package.json', import.meta.url));
 const { chromium } = require('playwright-core');
-const DIST = fileURLToPath(new URL('../../platform/web/shell/dist', import.meta.url));
+// THORNVALE_DIST measures another built site (a copy of an earlier build, side by side).
+const DIST = process.env.THORNVALE_DIST ?? fileURLToPath(new URL('../../platform/web/shell/dist', import.meta.url));
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -38,6 +40,8 @@ const runs = Number(option('--runs', '1'));
 const fullSave = readFileSync(option('--save', ''), 'utf8').trim();
 const deviceId = option('--device-id', '');
 const only = option('--only', '');
+// A folder: the saves' runs are traced there (V8's compilation and the page's tasks), one file each.
+const traceDir = option('--trace', '');
 
 const SAVE_KEY = 'VGhvcm52YWxl';
 const CONSENT_KEY = 'VGhvcm52YWxl_Privacy';
@@ -329,9 +333,12 @@ async function saves(run) {
       };
       start();
     }, SAVE_KEY);
+    const trace = traceDir ? await startTrace(cdp) : null;
     await page.goto(base);
     await waitFor(() => visible(page, '[data-path="UI/TopBar/totalValue"]'), 'the world', 60000);
     const bootMs = await page.evaluate(() => window.thornvale.host.bootMs);
+    // What the player waits for: from the navigation to the game's first screen.
+    const shownMs = await page.evaluate(() => window.thornvale.host.shownAt);
     const loadMs = await page.evaluate((key) => {
       // The cipher's key is made from the device's identifier, read once the stored text is in.
       const calls = window.__calls.filter((c) => !(c.name === 'preferences.get' && c.key === 'thornvale.deviceId'));
@@ -348,6 +355,7 @@ async function saves(run) {
       150000,
       1000,
     );
+    if (trace) await trace(join(traceDir, `saves-run${run}-cpu${throttle}x.json`));
     await s.close();
     const suffix = throttle > 1 ? `_cpu${throttle}x` : '';
     const limit = throttle > 1 ? '<= 50' : '<= 16';
@@ -364,9 +372,26 @@ async function saves(run) {
       await n.close();
       line(run, 'load_full_save_ms', loadMs, 'ms', '<= 15');
       line(run, 'boot_full_save_ms', bootMs, 'ms');
+      line(run, 'shown_full_save_ms', shownMs, 'ms');
       line(run, 'boot_new_game_ms', fresh, 'ms');
     }
   }
+}
+
+// Starts a trace of the page's tasks, V8's compilation and the sampled stacks; the function it
+// answers ends it and writes the events to a file (chrome://tracing or DevTools read it).
+async function startTrace(cdp) {
+  const events = [];
+  cdp.on('Tracing.dataCollected', (e) => events.push(...e.value));
+  const categories = ['devtools.timeline', 'v8', 'v8.wasm', 'v8.execute', 'disabled-by-default-v8.compile', 'disabled-by-default-devtools.timeline', 'disabled-by-default-v8.cpu_profiler'];
+  await cdp.send('Tracing.start', { categories: categories.join(','), transferMode: 'ReportEvents' });
+  return async (file) => {
+    const finished = new Promise((r) => cdp.once('Tracing.tracingComplete', r));
+    await cdp.send('Tracing.end');
+    await finished;
+    writeFileSync(file, JSON.stringify({ traceEvents: events }));
+    log(`  trace: ${file} (${events.length} events)`);
+  };
 }
 
 // --- first and warm start ------------------------------------------------------------------------

@@ -160,21 +160,18 @@ describe('light on a phone', () => {
     try {
       await openGame(page, game.server.url);
       await waitForShown(page, FACTIONS, 20000);
-      const music = () =>
-        page.evaluate(() => {
-          const audio = window.thornvale.services.audio;
-          return audio.el ? { paused: audio.el.paused, src: audio.el.src } : null;
-        });
+      const music = () => page.evaluate(() => window.thornvale.services.audio.musicState());
       const fetched = () => page.evaluate(() => performance.getEntriesByType('resource').some((e) => e.name.includes('/audio/')));
-      assert.equal(await music(), null, 'no music element before a touch');
+      assert.equal(await music(), null, 'no music before a touch');
       assert.equal(await fetched(), false, 'the music is not fetched before a touch');
       await page.touchscreen.tap(20, 200);
-      const playing = await waitFor(music, { until: (m) => m && !m.paused, what: 'the music to play' });
+      const playing = await waitFor(music, { until: (m) => m?.playing, what: 'the music to play' });
       assert.match(playing.src, /audio\/theme\.opus$/, 'Opus where the browser plays it');
+      assert.ok(playing.loop, 'the music loops');
       await setVisibility(page, 'hidden');
-      assert.equal((await music()).paused, true, 'hidden: paused');
+      await waitFor(music, { until: (m) => !m.playing, what: 'hidden: the music to pause' });
       await setVisibility(page, 'visible');
-      await waitFor(music, { until: (m) => !m.paused, what: 'the music to play on' });
+      await waitFor(music, { until: (m) => m.playing, what: 'the music to play on' });
       assert.deepEqual(errors, []);
     } finally {
       await context.close();

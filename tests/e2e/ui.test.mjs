@@ -158,21 +158,19 @@ describe('the interface on a phone', () => {
       await page.tap(node('UI/TopBar/settingsButton'));
       await waitForShown(page, settings);
       assert.deepEqual(await clipStarted(page, settings, 'clip-OpenWindow'), { name: 'clip-OpenWindow', duration: OPEN_WINDOW_SECONDS });
-      // The audio toggle mutes the looping music element and unmutes it again.
+      // The audio toggle stops the looping music and plays it on again.
       const audioText = `${settings}/audioButton/audioText`;
-      const music = () => page.evaluate(() => {
-        const el = window.thornvale.services.audio.el;
-        return el ? { muted: el.muted, loop: el.loop, src: el.src } : null;
-      });
+      const music = () => page.evaluate(() => window.thornvale.services.audio.musicState());
       assert.equal(await textAt(page, audioText), 'Audio On');
-      assert.ok((await music())?.loop, 'the music loops');
-      assert.match((await music()).src, /audio\/theme\.(opus|mp3)$/);
+      const playing = await waitFor(music, { until: (m) => m?.playing, what: 'the music to play' });
+      assert.ok(playing.loop, 'the music loops');
+      assert.match(playing.src, /audio\/theme\.(opus|mp3)$/);
       await page.tap(node(`${settings}/audioButton`));
       await waitForText(page, audioText, 'Audio Off');
-      assert.equal((await music()).muted, true);
+      await waitFor(music, { until: (m) => !m.playing, what: 'the music to stop' });
       await page.tap(node(`${settings}/audioButton`));
       await waitForText(page, audioText, 'Audio On');
-      assert.equal((await music()).muted, false);
+      await waitFor(music, { until: (m) => m.playing, what: 'the music to play on' });
       assert.match(await textAt(page, `${settings}/credits`), /Game Icons.*CC BY 3\.0/);
       await waitForClipEnd(page, settings);
 

@@ -7,7 +7,12 @@
 #include <string>
 
 #include "engine/Log.hpp"
+#include "game/player/Cryptor.hpp"
+#include "game/player/Player.hpp"
+#include "game/player/PlayerDataJson.hpp"
+#include "game/player/SaveCodec.hpp"
 #include "game/scene/Boot.hpp"
+#include "platform/web/src/WebCrypto.hpp"
 #include "platform/web/src/WebHost.hpp"
 
 namespace {
@@ -28,6 +33,14 @@ Engine::Vec2 At(float x, float y) {
     return {x, y};
 }
 
+// At least one entry in the list, and in each entry's own list: a record that walks every reader.
+template <class List> void AtLeastOne(List& list) {
+    if (list.empty()) list.emplace_back();
+    if constexpr (requires { list.front().data.emplace_back(); })
+        for (auto& entry : list)
+            if (entry.data.empty()) entry.data.emplace_back();
+}
+
 // The engine names the mouse pointer -1; touches and pens keep the browser's pointer id.
 int PointerId(int id, int isTouch) {
     return isTouch ? id : -1;
@@ -36,6 +49,33 @@ int PointerId(int id, int isTouch) {
 } // namespace
 
 extern "C" {
+
+// Writes a small record with one entry of every kind, seals it, opens it and reads it back, all
+// dropped, without a service or the game. The browser compiles each function of the module at its
+// first call; the page calls this while the save's store opens, so the load of the stored save in
+// tv_boot finds its path compiled instead of compiling it on the way. Does nothing once booted.
+EMSCRIPTEN_KEEPALIVE void tv_prepare_load() {
+    if (g_host) return;
+    PlayerData sample;
+    AtLeastOne(sample.Currencies);
+    AtLeastOne(sample.Points);
+    AtLeastOne(sample.BuildingsCount);
+    AtLeastOne(sample.FactionUpgrades);
+    AtLeastOne(sample.Upgrades);
+    AtLeastOne(sample.Artefacts);
+    AtLeastOne(sample.Achievements);
+    AtLeastOne(sample.Units);
+    AtLeastOne(sample.Affects);
+    AtLeastOne(sample.Skills);
+    AtLeastOne(sample.Flags);
+    AtLeastOne(sample.CreditedPurchases);
+    Web::WebCrypto crypto;
+    Cryptor cryptor(crypto, "prepare");
+    // A fixed IV: the sample is never stored, and the page's random source is not there yet.
+    const std::string sealed = crypto.Base64Encode(
+        cryptor.EncryptBytes(PlayerDataJson::Write(sample), std::string(Cryptor::IvBytes, '\0')));
+    if (auto opened = cryptor.Decrypt(sealed)) PlayerDataJson::Read(*opened);
+}
 
 EMSCRIPTEN_KEEPALIVE int tv_boot() {
     if (g_host) {
@@ -65,6 +105,19 @@ EMSCRIPTEN_KEEPALIVE int tv_sleep(double frameSeconds, int limit) {
 EMSCRIPTEN_KEEPALIVE int tv_wake(double secondsSinceLastFrame) {
     auto* host = Enter();
     return host ? host->sleep.Wake(host->Runtime(), secondsSinceLastFrame) : 0;
+}
+
+// Encodes the player's record once and drops the text: nothing is stored and the game's state is
+// untouched (the cipher takes a fresh IV, as every save does). The browser compiles each function
+// of the module at its first call, so the page calls this while the game idles after its start,
+// and the first autosave's frame does not pay for compiling the save's path.
+EMSCRIPTEN_KEEPALIVE void tv_prepare_save() {
+    auto* host = Enter();
+    Player* player = host ? Player::Existing() : nullptr;
+    if (!player) return;
+    Engine::Services& services = host->Runtime().GetServices();
+    if (!services.crypto || !services.device) return;
+    SaveCodec::Encode(player->Data, *services.crypto, services.device->UniqueIdentifier());
 }
 
 EMSCRIPTEN_KEEPALIVE std::uint32_t tv_ops_size() {

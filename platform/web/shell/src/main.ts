@@ -53,6 +53,19 @@ async function main(): Promise<void> {
       link.sheet ? undefined : new Promise((done) => link.addEventListener('load', done, { once: true })),
     ),
   );
+  // The module loads while the game's lock is taken and the save's store opens; the services it
+  // calls are handed to it once the store is open, before it boots. Once loaded, it runs the
+  // save's load path once on a small record of its own (tv_prepare_load), so the browser compiles
+  // that path during the store's wait and not during the load of the stored save.
+  const loading = loadModule({
+    print: (text) => console.log(text),
+    printErr: (text) => console.error(text),
+  }).then((m) => {
+    m._tv_prepare_load();
+    return m;
+  });
+  // Awaited below; a failure meanwhile is not an unhandled one.
+  loading.catch(() => undefined);
   // One tab plays at a time: this one waits until the game is free or moves here.
   const lock = new GameLock();
   let host: Host | null = null;
@@ -78,11 +91,8 @@ async function main(): Promise<void> {
   if (!lock.isHeld()) return giveWay();
   askForPersistentStorage(store.stats);
   const services = createServices(settings, overlays, store);
-  const module = await loadModule({
-    services,
-    print: (text) => console.log(text),
-    printErr: (text) => console.error(text),
-  });
+  const module = await loading;
+  module.services = services;
   if (!lock.isHeld()) return giveWay();
   const renderer = new Renderer(stage, { spriteFolder: settings.spriteFolder });
   const game = new Host(module, renderer);

@@ -4,9 +4,12 @@ import type { PageServices } from './services/pageServices';
 
 export interface ThornvaleModule {
   HEAPU8: Uint8Array;
+  /** What the module calls in the page; set before tv_boot. */
+  services?: PageServices;
   _malloc(size: number): number;
   _free(ptr: number): void;
 
+  _tv_prepare_load(): void;
   _tv_boot(): number;
   _tv_frame(deltaSeconds: number): number;
   _tv_ops_size(): number;
@@ -14,6 +17,7 @@ export interface ThornvaleModule {
   _tv_target_frame_rate(): number;
   _tv_sleep(frameSeconds: number, limit: number): number;
   _tv_wake(secondsSinceLastFrame: number): number;
+  _tv_prepare_save(): void;
 
   _tv_pointer_down(id: number, isTouch: number, x: number, y: number, node: number): void;
   _tv_pointer_move(id: number, isTouch: number, x: number, y: number, node: number): void;
@@ -41,8 +45,8 @@ export interface ThornvaleModule {
 }
 
 export interface ModuleOptions {
-  /** What the module calls in the page (platform/web/src/HostLibrary.js). */
-  services: PageServices;
+  /** What the module calls in the page (platform/web/src/HostLibrary.js); may be set later. */
+  services?: PageServices;
   locateFile?: (path: string, prefix: string) => string;
   print?: (text: string) => void;
   printErr?: (text: string) => void;

@@ -16,6 +16,9 @@ export type HostState = 'booting' | 'running' | 'stopped' | 'failed' | 'elsewher
 // How far ahead the engine is asked: a sleep lasts 10 s at most.
 const SLEEP_LIMIT_SECONDS = 10;
 const DEFAULT_FRAME_MS = 1000 / 60;
+// The save's path is prepared in the first idle moment after the start, and within this time
+// however busy the page is: long before the first autosave, 30 s after the start.
+const PREPARE_SAVE_WITHIN_MS = 10000;
 
 export class Host {
   private state: HostState = 'booting';
@@ -86,6 +89,20 @@ export class Host {
       if (e.persisted && this.state === 'stopped') location.reload();
     });
     this.schedule();
+    this.prepareSaveWhenIdle();
+  }
+
+  /**
+   * The browser compiles each function of the module at its first call, and the save's path is
+   * first called by the first autosave, in a frame. Once the page is idle after the start the
+   * module encodes the record once and drops it, so that frame finds the path compiled.
+   */
+  private prepareSaveWhenIdle(): void {
+    const prepare = () => {
+      if (this.state === 'running') this.guard(() => this.module._tv_prepare_save());
+    };
+    if (typeof requestIdleCallback === 'function') requestIdleCallback(prepare, { timeout: PREPARE_SAVE_WITHIN_MS });
+    else setTimeout(prepare, PREPARE_SAVE_WITHIN_MS / 10);
   }
 
   /**

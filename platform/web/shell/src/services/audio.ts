@@ -1,15 +1,23 @@
 // The background music and the sound effects. Browsers refuse to start sound before the player
 // touched the page.
 //
-// The music is one audio element looping a track. A track is most of a first visit's download, so
-// nothing is fetched until the first touch or key on the game after it asked for the music (a touch
-// on the page's own layers, such as the first start's consent dialog, does not count). The music
-// pauses while the page is hidden (a forgotten tab stays asleep) or the sound is off, and goes on
-// after. Tracks are Opus where the browser plays it, MP3 elsewhere.
+// The music is a track decoded once into a Web Audio buffer and looped in a context of its own. A
+// track is most of a first visit's download, so nothing is fetched until the first touch or key on
+// the game after it asked for the music (a touch on the page's own layers, such as the first
+// start's consent dialog, does not count). The music pauses while the page is hidden (a forgotten
+// tab stays asleep) or the sound is off, and goes on after. Tracks are Opus where the browser plays
+// it, MP3 elsewhere.
 //
 // The effects are short buffers played through one Web Audio context, each decoded once, so a
 // burst of taps costs a few buffer sources and no new elements. A running context renders silence
 // all the time, so it is suspended once the last effect has ended and while the page is hidden.
+
+// The music's context asks for the largest output buffer the browser gives (it caps the hint;
+// Chromium here gives 0.19 s). An audio element, or a context made for the effects, hands the
+// output 10 ms at a time, and at rest the page then spent 4 times the CPU of the rest of the game
+// on the music alone (bench/web); with this buffer it wakes a twentieth as often. A late start or
+// pause of the music is not heard as late.
+const MUSIC_LATENCY_SECONDS = 1;
 
 // At most this many effects sound at once, and one effect does not start again within this many
 // milliseconds: fast taps make a rattle, not a roar.
@@ -20,8 +28,12 @@ const MIN_REPEAT_MS = 45;
 const IDLE_SUSPEND_MS = 1500;
 
 export class LoopAudio {
-  private el: HTMLAudioElement | null = null;
   private track = '';
+  // Made at the first touch on the game after it asked for music; null before.
+  private music: AudioContext | null = null;
+  // The track decoded (by address) and the source looping it.
+  private musicBuffer: { src: string; buffer: Promise<AudioBuffer | null> } | null = null;
+  private musicSource: { src: string; node: AudioBufferSourceNode } | null = null;
   private muted = false;
   private waitingForGesture = false;
   private readonly extension: string;
@@ -57,26 +69,13 @@ export class LoopAudio {
   playLoop(track: string): void {
     if (!track) return;
     this.track = track;
-    if (this.el) {
-      if (this.muted) return;
-      this.load();
-      this.start();
-    } else {
-      this.waitForGesture();
-    }
+    if (this.music) this.updateMusic();
+    else this.waitForGesture();
   }
 
   setMute(mute: boolean): void {
     this.muted = mute;
-    if (!this.el) return;
-    this.el.muted = mute;
-    // Silent music still costs its decoding: a muted track waits where it is.
-    if (mute) {
-      this.el.pause();
-    } else {
-      this.load();
-      this.start();
-    }
+    this.updateMusic();
   }
 
   isMuted(): boolean {
@@ -88,6 +87,20 @@ export class LoopAudio {
     if (!this.track) return '';
     const path = this.track.split('/').map(encodeURIComponent).join('/');
     return new URL(`${this.folder}${path}.${this.extension}`, this.doc.baseURI).href;
+  }
+
+  /**
+   * What the music does, for the browser tests: null before its first touch; the track's address
+   * (empty until one is decoded), whether it loops and whether it sounds now.
+   */
+  musicState(): { src: string; loop: boolean; playing: boolean } | null {
+    if (!this.music) return null;
+    const source = this.musicSource;
+    return {
+      src: source?.src ?? '',
+      loop: source?.node.loop ?? false,
+      playing: source !== null && source.src === this.source() && this.music.state === 'running',
+    };
   }
 
   /** The effects' context state: 'none' before the first touch. */
@@ -166,17 +179,49 @@ export class LoopAudio {
     return pending;
   }
 
-  private load(): void {
-    const el = this.el!;
-    el.muted = this.muted;
+  /** Plays the music when it is wanted (a track, sound on, the page shown) and stops it otherwise. */
+  private updateMusic(): void {
+    const context = this.music;
+    if (!context) return;
     const src = this.source();
-    if (el.src !== src) el.src = src;
+    const wanted = src !== '' && !this.muted && this.doc.visibilityState !== 'hidden';
+    // Silent music still costs its rendering: the context waits suspended where it is.
+    if (!wanted) {
+      if (context.state === 'running') void context.suspend().catch(() => undefined);
+      return;
+    }
+    if (this.musicSource?.src === src) {
+      if (context.state !== 'running') void context.resume().catch(() => undefined);
+      return;
+    }
+    if (this.musicBuffer?.src !== src) {
+      const buffer = fetch(src)
+        .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(`${r.status}`))))
+        .then((bytes) => context.decodeAudioData(bytes))
+        .catch(() => {
+          console.warn(`Thornvale: the music track "${this.track}" cannot be played.`);
+          return null;
+        });
+      this.musicBuffer = { src, buffer };
+      void buffer.then((decoded) => {
+        if (this.musicBuffer?.src !== src) return;
+        if (decoded) this.startMusic(context, src, decoded);
+        else if (!this.musicSource && context.state === 'running') void context.suspend().catch(() => undefined);
+      });
+    }
   }
 
-  private start(): void {
-    const el = this.el;
-    if (!el || !el.paused || this.muted || this.doc.visibilityState === 'hidden') return;
-    el.play().catch(() => this.waitForGesture());
+  private startMusic(context: AudioContext, src: string, buffer: AudioBuffer): void {
+    this.musicSource?.node.stop();
+    this.musicSource?.node.disconnect();
+    const node = context.createBufferSource();
+    node.buffer = buffer;
+    node.loop = true;
+    node.connect(context.destination);
+    node.start();
+    this.musicSource = { src, node };
+    // Muted or hidden meanwhile: the context is suspended again.
+    this.updateMusic();
   }
 
   private waitForGesture(): void {
@@ -188,15 +233,16 @@ export class LoopAudio {
       view.removeEventListener('pointerdown', go, true);
       view.removeEventListener('keydown', go, true);
       this.waitingForGesture = false;
-      if (!this.el) {
-        this.el = new Audio();
-        this.el.loop = true;
-        this.el.addEventListener('error', () => console.warn(`Thornvale: the music track "${this.track}" cannot be played.`));
+      // Made inside the touch, where the browser lets it start.
+      if (!this.music && typeof AudioContext !== 'undefined') {
+        try {
+          this.music = new AudioContext({ latencyHint: MUSIC_LATENCY_SECONDS });
+        } catch {
+          return;
+        }
       }
       // Sound off: nothing is fetched until it is on again.
-      if (this.muted) return;
-      this.load();
-      this.start();
+      this.updateMusic();
     };
     view.addEventListener('pointerdown', go, true);
     view.addEventListener('keydown', go, true);
@@ -209,9 +255,6 @@ export class LoopAudio {
       this.idleTimer = null;
       if (this.context?.state === 'running') void this.context.suspend().catch(() => undefined);
     }
-    const el = this.el;
-    if (!el) return;
-    if (hidden) el.pause();
-    else this.start();
+    this.updateMusic();
   }
 }
