@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/flow/PlayerBuildings.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerDataJson.hpp"
+#include "game/buildings/BuildingsWindow.hpp"
 #include "tools/play/Driver.hpp"
 #include "tools/play/Schedule.hpp"
 #include "tools/play/Strategy.hpp"
@@ -118,6 +120,50 @@ TEST(PlayTest, ActivePlayWithSpellsAndTheArmyIsTheSameSkipped) {
     const Json summary = stepped.Summary();
     EXPECT_GT(summary["casts"].get<int>(), 0);
     EXPECT_GT(summary["expeditions"]["sent"].get<int>(), 0);
+}
+
+// The bot buys with the buildings window open, then closes it, which shows the task bar's other
+// buttons and the offers behind them again. It is asked again at once, in the same frame: asked only
+// at the next frame run, it would decide later when frames are skipped than when all are run.
+TEST(PlayTest, AfterActingTheStrategyIsAskedAgainInTheSameFrameWithTheWindowsClosed) {
+    struct Call {
+        std::uint64_t frame;
+        bool windowOpen;
+        bool acted;
+    };
+    class Recorder : public Play::Strategy {
+    public:
+        std::vector<Call> calls;
+        std::string_view Name() const override { return _inner->Name(); }
+        double DefaultTapMinutes() const override { return _inner->DefaultTapMinutes(); }
+        std::optional<Play::Offer> Next() const override { return _inner->Next(); }
+        Play::Style GetStyle() const override { return _inner->GetStyle(); }
+        bool Act(Play::Driver& driver) override {
+            const UI::Windows::BuildingsWindow* window = driver.Scene().buildingsWindow;
+            const Call call{driver.Host().Runtime().FrameCount(), window && window->IsOpen(), false};
+            calls.push_back(call);
+            calls.back().acted = _inner->Act(driver);
+            return calls.back().acted;
+        }
+
+    private:
+        std::unique_ptr<Play::Strategy> _inner = Play::MakeStrategy("greedy");
+    };
+    Recorder recorder;
+    std::ostringstream out;
+    Play::Driver driver(Options(FactionType::Human, 0.1), recorder, out);
+    ASSERT_TRUE(driver.Run()) << driver.Error();
+    int rounds = 0;
+    for (std::size_t i = 1; i + 1 < recorder.calls.size(); ++i) {
+        const Call& last = recorder.calls[i];
+        // The end of a round of purchases: it bought, then chose nothing with the window open.
+        if (!recorder.calls[i - 1].acted || last.acted || !last.windowOpen) continue;
+        ++rounds;
+        const Call& next = recorder.calls[i + 1];
+        EXPECT_EQ(next.frame, last.frame) << "asked again only at a later frame, after call " << i;
+        EXPECT_FALSE(next.windowOpen) << "call " << i + 1;
+    }
+    EXPECT_GT(rounds, 10) << "six minutes of greedy play bought in few rounds";
 }
 
 // The same seed plays the same game: with absences (pause, the clock moved, the welcome back) the
