@@ -27,6 +27,27 @@ const MIN_REPEAT_MS = 45;
 // and resume it between every two.
 const IDLE_SUSPEND_MS = 1500;
 
+/** A Web Audio context, or null where the browser has none or refuses one. */
+function newContext(options?: AudioContextOptions): AudioContext | null {
+  if (typeof AudioContext === 'undefined') return null;
+  try {
+    return new AudioContext(options);
+  } catch {
+    return null;
+  }
+}
+
+/** The sound at url decoded for the context; null, with a warning naming what, when it cannot be. */
+function decode(context: AudioContext, url: string, what: string): Promise<AudioBuffer | null> {
+  return fetch(url)
+    .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(`${r.status}`))))
+    .then((bytes) => context.decodeAudioData(bytes))
+    .catch(() => {
+      console.warn(`Thornvale: ${what} cannot be played.`);
+      return null;
+    });
+}
+
 export class LoopAudio {
   private track = '';
   // Made at the first touch on the game after it asked for music; null before.
@@ -137,13 +158,7 @@ export class LoopAudio {
   }
 
   private audioContext(): AudioContext | null {
-    if (!this.context && typeof AudioContext !== 'undefined') {
-      try {
-        this.context = new AudioContext();
-      } catch {
-        return null;
-      }
-    }
+    this.context ??= newContext();
     return this.context;
   }
 
@@ -167,13 +182,7 @@ export class LoopAudio {
     let pending = this.buffers.get(name);
     if (!pending) {
       const url = new URL(`${this.folder}effects/${name}.wav`, this.doc.baseURI).href;
-      pending = fetch(url)
-        .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(`${r.status}`))))
-        .then((bytes) => context.decodeAudioData(bytes))
-        .catch(() => {
-          console.warn(`Thornvale: the sound effect "${name}" cannot be played.`);
-          return null;
-        });
+      pending = decode(context, url, `the sound effect "${name}"`);
       this.buffers.set(name, pending);
     }
     return pending;
@@ -195,13 +204,7 @@ export class LoopAudio {
       return;
     }
     if (this.musicBuffer?.src !== src) {
-      const buffer = fetch(src)
-        .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(`${r.status}`))))
-        .then((bytes) => context.decodeAudioData(bytes))
-        .catch(() => {
-          console.warn(`Thornvale: the music track "${this.track}" cannot be played.`);
-          return null;
-        });
+      const buffer = decode(context, src, `the music track "${this.track}"`);
       this.musicBuffer = { src, buffer };
       void buffer.then((decoded) => {
         if (this.musicBuffer?.src !== src) return;
@@ -234,13 +237,8 @@ export class LoopAudio {
       view.removeEventListener('keydown', go, true);
       this.waitingForGesture = false;
       // Made inside the touch, where the browser lets it start.
-      if (!this.music && typeof AudioContext !== 'undefined') {
-        try {
-          this.music = new AudioContext({ latencyHint: MUSIC_LATENCY_SECONDS });
-        } catch {
-          return;
-        }
-      }
+      this.music ??= newContext({ latencyHint: MUSIC_LATENCY_SECONDS });
+      if (!this.music) return;
       // Sound off: nothing is fetched until it is on again.
       this.updateMusic();
     };
