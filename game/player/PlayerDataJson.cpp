@@ -69,7 +69,8 @@ public:
         const auto& groups = n.Array();
         // Nine numbers in ten of a record are 0.
         if (n == BigNumber::zero) {
-            _out.append("[0,0,0,0,0,0,0,0,0,0,0,0,0]");
+            _out += '[';
+            _out.append(ZeroTail);
             return;
         }
         int top = BigNumber::TopGroup;

@@ -345,8 +345,8 @@ void Driver::Consult() {
         bool actedNow = false;
         for (int guard = 0; guard < 10000 && _strategy.Act(*this); ++guard)
             actedNow = true;
-        // Done for now, the player closes the windows and watches the world: an open buildings
-        // window keeps its help circles turning, so no frame would be quiet.
+        // Done for now, the player closes the windows and watches the world (during the buildings
+        // lesson an open buildings window keeps its help circles turning: no frame is quiet).
         if (actedNow) {
             if (UI::WindowsManager* windows = Scene().ui.windows) windows->HideAllWindows();
             ++_epoch;

@@ -36,6 +36,11 @@ bool ArmyNearlyBack(const Player& player) {
     }
     return false;
 }
+
+// The gold for the next soul travel is held.
+bool TravelPaid(const Player& player, const SoulData& data) {
+    return player.HasEnoughCurrency(data.GetTravelCost(player.GetSoulLevel()), CurrencyType::NormalCoin);
+}
 } // namespace
 
 bool SoulActions::OpenSoul(Driver& driver) {
@@ -101,7 +106,7 @@ bool SoulActions::Tend(Driver& driver, const Style& /*style*/) {
         return gained > BigNumber::zero;
     }
     const bool abandon = player.HasEnoughCurrency(data.GetAbandonCost(level), CurrencyType::GoddessCoin);
-    const bool travel = player.HasEnoughCurrency(data.GetTravelCost(level), CurrencyType::NormalCoin);
+    const bool travel = TravelPaid(player, data);
     if (!abandon && !travel) return false;
     if (ArmyNearlyBack(player)) {
         // The army's source, after this one, collects it; the reset comes after.
@@ -129,9 +134,7 @@ bool SoulActions::Held(Driver& driver) {
     // the travel would drop the expedition.
     const Player& player = driver.GetPlayer();
     UI::Windows::SoulWindow* soul = driver.Scene().soulWindow;
-    return soul && ArmyNearlyBack(player) &&
-           player.HasEnoughCurrency(soul->Data().GetTravelCost(player.GetSoulLevel()),
-                                    CurrencyType::NormalCoin);
+    return soul && ArmyNearlyBack(player) && TravelPaid(player, soul->Data());
 }
 
 std::uint64_t SoulActions::Version(Driver& driver) {
